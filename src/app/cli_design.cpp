@@ -1,8 +1,8 @@
-// kirvos-cli design FILE.ws1 [--program-dir DIR] [--json OUT|-] [--report OUT] [--report-language N]
+// kirvos-cli design FILE.ws1 [--program-dir DIR] [--json OUT|-] [report options, cli_report.h]
 // [--save OUT.ws1] [picture options, cli_pictures.h]: opens a project, lays out its sheet parts when it
 // has none, runs the calculation as the design button does and prints the sheet parts with their
-// governing checks; optionally writes the results as JSON, the report (.txt, .html or .rtf), the
-// structure picture and the curves, and saves the project.
+// governing checks; optionally writes the results as JSON, the printed report, the structure picture
+// and the curves, and saves the project.
 #include <cstdio>   // std::fprintf, std::printf
 #include <cstring>  // std::strcmp
 #include <filesystem>
@@ -14,17 +14,18 @@
 #include "app/cli_commands.h"
 #include "app/cli_json.h"
 #include "app/cli_pictures.h"
+#include "app/cli_report.h"
 #include "design/design_project.h"
 #include "project/project_model.h"
 #include "records/text_lines.h"
-#include "report/report_file.h"
 
 namespace kirvos {
 
 namespace {
 
 constexpr const char* kUsage =
-    "usage: kirvos-cli design FILE.ws1 [--program-dir DIR] [--json OUT|-] [--report OUT.txt|.html|.rtf] "
+    "usage: kirvos-cli design FILE.ws1 [--program-dir DIR] [--json OUT|-] "
+    "[--report OUT.pdf|.svg|.rtf|.html|.txt [--sections LIST] [--black-and-white] [--date TEXT]] "
     "[--report-language N] [--save OUT.ws1] [--picture OUT.svg|.png|.pdf [--loads]] "
     "[--curves moment|shear|deflection OUT.svg|.png|.pdf]";
 
@@ -33,8 +34,7 @@ struct DesignOptions {
     std::string programDir;  // empty: the folder of the executable
     std::string json;        // empty: none; "-": standard output
     std::string save;
-    std::string report;      // empty: none
-    int reportLanguage = 0;  // 0: the project's report language
+    ReportRequest report;
     PictureRequest pictures;
 };
 
@@ -47,9 +47,13 @@ int UsageError(const std::string& message) {
 int ParseOptions(int argc, char** argv, DesignOptions& options) {
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
-        std::string pictureError;
-        if (const int picture = ParsePictureOption(argc, argv, i, options.pictures, pictureError); picture != 0) {
-            if (picture < 0) return UsageError(pictureError);
+        std::string optionError;
+        if (const int picture = ParsePictureOption(argc, argv, i, options.pictures, optionError); picture != 0) {
+            if (picture < 0) return UsageError(optionError);
+            continue;
+        }
+        if (const int report = ParseReportOption(argc, argv, i, options.report, optionError); report != 0) {
+            if (report < 0) return UsageError(optionError);
             continue;
         }
         auto value = [&](std::string& target) {
@@ -61,14 +65,6 @@ int ParseOptions(int argc, char** argv, DesignOptions& options) {
             if (!value(options.programDir)) return UsageError("--program-dir needs a folder");
         } else if (arg == "--json") {
             if (!value(options.json)) return UsageError("--json needs a file name or -");
-        } else if (arg == "--report") {
-            if (!value(options.report)) return UsageError("--report needs a file name");
-        } else if (arg == "--report-language") {
-            std::string number;
-            if (!value(number) || number.size() > 2 || number.find_first_not_of("0123456789") != std::string::npos ||
-                std::stoi(number) < 1)
-                return UsageError("--report-language needs a language number from 1");
-            options.reportLanguage = std::stoi(number);
         } else if (arg == "--save") {
             if (!value(options.save)) return UsageError("--save needs a file name");
         } else if (arg.rfind("--", 0) == 0) {
@@ -81,6 +77,7 @@ int ParseOptions(int argc, char** argv, DesignOptions& options) {
     }
     if (options.file.empty()) return UsageError("no project file given");
     if (const std::string why = CheckPictureRequest(options.pictures); !why.empty()) return UsageError(why);
+    if (const std::string why = CheckReportRequest(options.report); !why.empty()) return UsageError(why);
     return 0;
 }
 
@@ -262,20 +259,11 @@ int RunDesignCommand(int argc, char** argv) {
         std::fprintf(stderr, "kirvos-cli design: cannot save %s\n", options.save.c_str());
         exitCode = 1;
     }
-    if (!options.report.empty()) {
-        // The language asked for must exist; the project's own language falls back to the texts loaded.
-        const int language = options.reportLanguage > 0 ? options.reportLanguage : model.ReportLanguage;
-        int status = WriteReportFile(model, options.report, language);
-        if (status == kReportNoLanguage && options.reportLanguage == 0) status = WriteReportFile(model, options.report, 0);
-        if (status != kReportWritten) {
-            const char* why = status == kReportUnknownFormat ? "the report format must be .txt, .html or .rtf"
-                              : status == kReportNoLanguage  ? "no report texts for that language beside the program"
-                                                             : "the file could not be written";
-            std::fprintf(stderr, "kirvos-cli design: cannot write report %s: %s\n", options.report.c_str(), why);
-            exitCode = 1;
-        }
-    }
-    if (WritePictures(model, options.pictures) != 0) exitCode = 1;
+    DrawingSession drawing;
+    // Charts need the widget application, and the first drawing makes the application.
+    if (!options.pictures.curves.empty() || DrawsCharts(options.report)) drawing.Need(true);
+    if (WriteReport(model, options.report, drawing) != 0) exitCode = 1;
+    if (WritePictures(model, options.pictures, drawing) != 0) exitCode = 1;
     if (!solved) std::fprintf(stderr, "kirvos-cli design: %s: the analysis model could not be solved\n", options.file.c_str());
     return exitCode;
 }

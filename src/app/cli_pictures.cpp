@@ -70,25 +70,34 @@ std::string CheckPictureRequest(const PictureRequest& request) {
     return {};
 }
 
-int WritePictures(const KAIKKI_data& model, const PictureRequest& request) {
-    if (!request.Any()) return 0;
-    std::unique_ptr<QCoreApplication> application;
-    if (QCoreApplication::instance() == nullptr) {
-        // No display is needed: the pictures are drawn off screen unless the caller chose a platform.
-        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-        static int argc = 1;
-        static char name[] = "kirvos-cli";
-        static char* argv[] = {name, nullptr};
-        // The charts are graphics-view widgets and need the widget application; the structure
-        // picture needs only the GUI one.
-        if (request.curves.empty()) {
-            application = std::make_unique<QGuiApplication>(argc, argv);
-        } else {
-            application = std::make_unique<QApplication>(argc, argv);
-        }
-        // Qt adopts the user's locale for the C library; numbers written later stay in "." form.
-        std::setlocale(LC_NUMERIC, "C");
+struct DrawingSession::Application {
+    std::unique_ptr<QCoreApplication> qt;
+};
+
+DrawingSession::DrawingSession() : application_(std::make_unique<Application>()) {}
+DrawingSession::~DrawingSession() = default;
+
+void DrawingSession::Need(bool widgets) {
+    if (QCoreApplication::instance() != nullptr) return;
+    // No display is needed: the pictures are drawn off screen unless the caller chose a platform.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    static int argc = 1;
+    static char name[] = "kirvos-cli";
+    static char* argv[] = {name, nullptr};
+    if (widgets) {
+        application_->qt = std::make_unique<QApplication>(argc, argv);
+    } else {
+        application_->qt = std::make_unique<QGuiApplication>(argc, argv);
     }
+    // Qt adopts the user's locale for the C library; numbers written later stay in "." form.
+    std::setlocale(LC_NUMERIC, "C");
+}
+
+int WritePictures(const KAIKKI_data& model, const PictureRequest& request, DrawingSession& drawing) {
+    if (!request.Any()) return 0;
+    // The charts are graphics-view widgets and need the widget application; the structure picture
+    // needs only the GUI one.
+    drawing.Need(!request.curves.empty());
 
     int exitCode = 0;
     if (!request.picture.empty()) {
@@ -132,7 +141,15 @@ std::string CheckPictureRequest(const PictureRequest& request) {
     return {};
 }
 
-int WritePictures(const KAIKKI_data&, const PictureRequest& request) { return request.Any() ? 1 : 0; }
+struct DrawingSession::Application {};
+
+DrawingSession::DrawingSession() = default;
+DrawingSession::~DrawingSession() = default;
+void DrawingSession::Need(bool) {}
+
+int WritePictures(const KAIKKI_data&, const PictureRequest& request, DrawingSession&) {
+    return request.Any() ? 1 : 0;
+}
 
 #endif
 

@@ -5,12 +5,31 @@
 //   --picture OUT.svg|.png|.pdf [--loads]
 //   --curves moment|shear|deflection OUT.svg|.png|.pdf   (may be given more than once)
 
+#include <memory>
 #include <string>
 #include <vector>
 
 namespace kirvos {
 
 class KAIKKI_data;
+
+// The Qt application the drawing needs, made on first need and kept until the command ends: on
+// the offscreen platform unless QT_QPA_PLATFORM names another, with widgets when charts are drawn
+// (they are graphics-view widgets). Without the drawing layer it makes nothing.
+class DrawingSession {
+public:
+    DrawingSession();
+    ~DrawingSession();
+    DrawingSession(const DrawingSession&) = delete;
+    DrawingSession& operator=(const DrawingSession&) = delete;
+    // Makes the application when there is none: with widgets when widgets is true. The first call
+    // decides, so a command that draws charts at all says so the first time.
+    void Need(bool widgets);
+
+private:
+    struct Application;
+    std::unique_ptr<Application> application_;
+};
 
 struct PictureRequest {
     std::string picture;  // structure picture file; empty: none
@@ -34,6 +53,6 @@ std::string CheckPictureRequest(const PictureRequest& request);
 
 // Draws the pictures asked for from the model (after its calculation). Returns 0, or 1 after a
 // message on standard error when a file could not be written.
-int WritePictures(const KAIKKI_data& model, const PictureRequest& request);
+int WritePictures(const KAIKKI_data& model, const PictureRequest& request, DrawingSession& drawing);
 
 }  // namespace kirvos

@@ -85,11 +85,14 @@ public:
 
     void paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*) override {
         if (data_ == nullptr || reference_ == nullptr) return;
+        // Sized in the scene's pixels (96 per inch), in which the chart lays out its own texts: a
+        // size in points would follow the device, and a scene drawn scaled onto a printer or a PDF
+        // page would show the labels that many times too large.
         QFont font;
-        font.setPointSizeF(kLabelPoints);
+        font.setPixelSize(static_cast<int>(std::lround(kLabelPoints * 96.0 / 72.0)));
         painter->setFont(font);
         painter->setPen(Qt::black);
-        const QFontMetricsF metrics(font, painter->device());
+        const QFontMetricsF metrics(font);
         const double gap = 7.0;  // clear of the marker
 
         // above: text bottom at the point minus gap; otherwise text top at the point plus gap. A

@@ -80,6 +80,14 @@ void InsertRichText(QTextCursor& cursor, const RichTextTarget& text, const QFont
         QList<QTextOption::Tab> tabs;
         for (double stop : paragraph.TabStops) tabs.append(QTextOption::Tab(stop * unitsPerPoint, QTextOption::LeftTab));
         block.setTabPositions(tabs);
+        // A line too long for the page goes on under its last column (a hanging indent; the tab
+        // stops count from the block's left edge, so the first line keeps its columns).
+        const std::size_t cells = SplitAtTabs(paragraph).size();
+        if (cells > 1 && cells - 2 < paragraph.TabStops.size()) {
+            const double hanging = paragraph.TabStops[cells - 2] * unitsPerPoint;
+            block.setLeftMargin(hanging);
+            block.setTextIndent(-hanging);
+        }
         if (first) {
             cursor.setBlockFormat(block);
         } else {

@@ -17,6 +17,7 @@ constexpr TextKeyRange kKeys[] = {
     {R, 11, 1, 2, false, "", "report page header, left: program and subject lines"},
     {R, 11, 3, 3, false, "", "report page header: word before the page number"},
     {R, 11, 4, 6, false, "", "report: labels of the moment, shear and deflection curve pictures"},
+    {R, 11, 7, 7, false, "", "report page header: word between the page number and the page count"},
 
     // Profile notes by the number listed in group 4 of a profile data file (design window)
     {U, 101, 1, 4, true, "", "design window: notes on the chosen profile"},

@@ -1,6 +1,8 @@
 #include <cstdio>
+#include <utility>
 #include <vector>
 
+#include "report/column_layout.h"
 #include "report/rich_text_writers.h"
 
 namespace kirvos {
@@ -25,12 +27,17 @@ std::string StyledFragment(const RichRun& run, const std::string& text) {
     return out;
 }
 
-// Width in points of tab column `index` (text before the first tab is column 0); past the last stop a
-// column is as wide as a word processor's default tab, 36 pt.
+constexpr double kHtmlPoints = 9.0;
+// A browser may show the text in a wider font than the one named (DejaVu Sans where Arial is
+// missing): the columns are fitted with that much room, and each keeps a gap of its own after it.
+constexpr double kFallbackFontWidth = 1.12;
+constexpr double kHtmlColumnGap = 6.0;
+constexpr double kHtmlCellPadding = 3.0;  // the padding-right of class "c" below
+
+// Width in points of tab column `index` (text before the first tab is column 0).
 double ColumnWidth(const std::vector<double>& stops, std::size_t index) {
-    const double start = index == 0 ? 0.0 : (index - 1 < stops.size() ? stops[index - 1] : 0.0);
-    if (index < stops.size()) return stops[index] - start;
-    return 36.0;
+    const std::vector<double> all = StopsForTabs(stops, index + 1);
+    return all[index] - (index == 0 ? 0.0 : all[index - 1]);
 }
 
 }  // namespace
@@ -57,21 +64,28 @@ std::string ToHtml(const RichTextTarget& document, const std::string& title) {
                       "</title>\n<style>\n"
                       "body { font-family: Arial, Helvetica, sans-serif; font-size: 9pt; }\n"
                       ".l { white-space: pre; margin: 0; min-height: 1.2em; }\n"
-                      ".c { display: inline-block; vertical-align: top; }\n"
+                      ".c { display: inline-block; vertical-align: top; padding-right: 3pt; }\n"
                       "</style>\n</head>\n<body>\n";
-    for (const RichParagraph& paragraph : document.Paragraphs()) {
-        // Split the runs at tabs into columns; a column may hold fragments of several runs.
-        std::vector<std::string> columns(1);
-        for (const RichRun& run : paragraph.Runs) {
-            std::size_t from = 0;
-            while (true) {
-                const std::size_t tab = run.Text.find('\t', from);
-                const std::string piece = run.Text.substr(from, tab == std::string::npos ? tab : tab - from);
-                if (!piece.empty()) columns.back() += StyledFragment(run, piece);
-                if (tab == std::string::npos) break;
-                columns.emplace_back();
-                from = tab + 1;
-            }
+    out += HtmlParagraphs(document);
+    out += "</body>\n</html>\n";
+    return out;
+}
+
+std::string HtmlParagraphs(const RichTextTarget& document) {
+    const RichTextTarget fitted = FitTabStops(
+        document,
+        [](std::string_view text, const RichRun& run) {
+            return SansTextWidth(text, kHtmlPoints, run.Bold) * kFallbackFontWidth;
+        },
+        kHtmlColumnGap);
+    std::string out;
+    for (const RichParagraph& paragraph : fitted.Paragraphs()) {
+        // A column may hold fragments of several runs.
+        std::vector<std::string> columns;
+        for (const TabCell& cell : SplitAtTabs(paragraph)) {
+            std::string column;
+            for (const RichRun& piece : cell.Pieces) column += StyledFragment(piece, piece.Text);
+            columns.push_back(std::move(column));
         }
         out += "<div class=\"l\">";
         for (std::size_t i = 0; i < columns.size(); ++i) {
@@ -81,12 +95,11 @@ std::string ToHtml(const RichTextTarget& document, const std::string& title) {
             }
             char width[64];
             std::snprintf(width, sizeof width, "<span class=\"c\" style=\"min-width:%.0fpt\">",
-                          ColumnWidth(paragraph.TabStops, i));
+                          ColumnWidth(paragraph.TabStops, i) - kHtmlCellPadding);
             out += width + columns[i] + "</span>";
         }
         out += "</div>\n";
     }
-    out += "</body>\n</html>\n";
     return out;
 }
 

@@ -122,7 +122,7 @@ void WriteLoads(const KAIKKI_data* project, RichTextTarget* target) {
                 line += FormatText("\tQ = %.2f kN/m2", {value1 * surfaceFactor});
             else
                 line +=
-                    FormatText("\tQ1 = %.2f kN/m2, Q2 =%.2f kN/m2", {value1 * surfaceFactor, value2 * surfaceFactor});
+                    FormatText("\tQ1 = %.2f kN/m2, Q2 = %.2f kN/m2", {value1 * surfaceFactor, value2 * surfaceFactor});
             w.Line(line);
         }
     }

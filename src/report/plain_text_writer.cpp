@@ -1,5 +1,9 @@
+#include <cmath>
 #include <string>
+#include <string_view>
+#include <utility>
 
+#include "report/column_layout.h"
 #include "report/rich_text_writers.h"
 
 namespace kirvos {
@@ -8,13 +12,36 @@ namespace {
 
 bool StartsCharacter(char c) { return (static_cast<unsigned char>(c) & 0xC0u) != 0x80u; }
 
+std::size_t Characters(std::string_view text) {
+    std::size_t count = 0;
+    for (char c : text)
+        if (StartsCharacter(c)) ++count;
+    return count;
+}
+
+// Columns whole characters wide, each at least two blanks wider than its widest cell that has text
+// after it, so that a long label never runs into its value and the columns stay aligned.
+RichTextTarget FittedToCharacters(const RichTextTarget& document, double pointsPerCharacter) {
+    RichTextTarget rounded;
+    for (RichParagraph paragraph : document.Paragraphs()) {
+        for (double& stop : paragraph.TabStops) stop = std::round(stop / pointsPerCharacter) * pointsPerCharacter;
+        rounded.AddParagraph(std::move(paragraph));
+    }
+    return FitTabStops(
+        rounded,
+        [pointsPerCharacter](std::string_view text, const RichRun&) { return Characters(text) * pointsPerCharacter; },
+        2.0 * pointsPerCharacter);
+}
+
 }  // namespace
 
 std::string ToPlainText(const RichTextTarget& document, bool expandTabs, double pointsPerCharacter) {
+    const bool expand = expandTabs && pointsPerCharacter > 0.0;
+    const RichTextTarget fitted = expand ? FittedToCharacters(document, pointsPerCharacter) : RichTextTarget();
     std::string out;
-    for (const RichParagraph& paragraph : document.Paragraphs()) {
+    for (const RichParagraph& paragraph : (expand ? fitted : document).Paragraphs()) {
         const std::string text = paragraph.PlainText();
-        if (!expandTabs || pointsPerCharacter <= 0.0) {
+        if (!expand) {
             out += text + '\n';
             continue;
         }

@@ -6,14 +6,13 @@
 
 #include "project/data_path.h"
 #include "project/project_model.h"
+#include "report/report_documents.h"
 #include "report/report_sections.h"
 #include "report/rich_text_writers.h"
 
 namespace kirvos {
 
-namespace {
-
-std::string LowerExtension(const std::string& path) {
+std::string ReportExtension(const std::string& path) {
     const std::size_t dot = path.find_last_of('.');
     const std::size_t slash = path.find_last_of("/\\");
     if (dot == std::string::npos || (slash != std::string::npos && dot < slash)) return {};
@@ -23,75 +22,65 @@ std::string LowerExtension(const std::string& path) {
     return extension;
 }
 
-void AppendSection(RichTextTarget& report, const RichTextTarget& section) {
-    if (section.Empty()) return;
-    if (!report.Empty()) {
-        // The bands of the printed report stand apart; a blank paragraph does that in one document.
-        RichTextTarget gap;
-        gap.AddLine(" ");
-        report.Append(gap);
-    }
-    report.Append(section);
+bool WriteWholeFile(const std::string& path, const std::string& text) {
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    if (!out) return false;
+    out << text;
+    out.close();
+    return static_cast<bool>(out);
 }
 
-}  // namespace
+int SelectReportLanguage(KAIKKI_data& project, int language) {
+    if (language <= 0) return kReportWritten;
+    const std::string languageFile = project.DataFilePath("lang10" + std::to_string(language) + ".dat");
+    if (!DataFileExists(languageFile)) return kReportNoLanguage;
+    project.ReportLanguage = language;
+    project.LoadLanguageFiles(0, 1);
+    return kReportWritten;
+}
 
 RichTextTarget BuildReport(const KAIKKI_data& project, int colour, int showFileName) {
-    ReportOptions options;
-    options.Layout = 1;
-    options.ColourMode = colour;
-    options.ShowFileName = showFileName;
-    RichTextTarget report;
-    RichTextTarget section;
+    // Every section of the report, all three fastener blocks.
+    PrintSelection selection;
+    selection.Sections = {kSectionMainData,         kSectionStructure,      kSectionLoads,       kSectionDiaphragm,
+                          kSectionDesign,           kSectionSupportFasteners, kSectionJointFasteners,
+                          kSectionLapFasteners};
+    selection.Colour = colour;
+    selection.ShowFileName = showFileName;
+    return BuildReport(project, selection);
+}
 
-    WriteMainData(&project, &section, options);
-    AppendSection(report, section);
-    WriteStructure(&project, &section);
-    AppendSection(report, section);
-    WriteLoads(&project, &section);
-    AppendSection(report, section);
-    if (project.DiaphragmOn == 1) {
-        WriteDiaphragm(&project, &section);
-        AppendSection(report, section);
-    }
-    options.ColourMode = 2 * colour;
-    options.LanguageNumber = project.ReportLanguage;
-    options.TextSource = 2;
-    WriteDesign(&project, &section, options);
-    AppendSection(report, section);
-    options.ShowSupportFasteners = options.ShowJointFasteners = options.ShowLapFasteners = 1;
-    WriteFasteners(&project, &section, options);
-    AppendSection(report, section);
-    return report;
+RichTextTarget BuildReport(const KAIKKI_data& project, const PrintSelection& selection) {
+    return JoinTextBands(ReportBands(project, selection));
 }
 
 int WriteReportFile(KAIKKI_data& project, const std::string& path, int language, int colour) {
-    const std::string extension = LowerExtension(path);
+    PrintSelection selection = DefaultPrintSelection(project);
+    selection.Colour = colour;
+    selection.ShowFileName = 1;
+    for (int code : {kSectionSupportFasteners, kSectionJointFasteners, kSectionLapFasteners, kSectionDiaphragm})
+        if (!selection.Checked(code)) selection.Sections.push_back(code);
+    return WriteReportFile(project, path, selection, language);
+}
+
+int WriteReportFile(KAIKKI_data& project, const std::string& path, const PrintSelection& selection, int language) {
+    const std::string extension = ReportExtension(path);
+    if (extension == "pdf" || extension == "svg") return kReportNeedsDrawing;
     if (extension != "txt" && extension != "html" && extension != "htm" && extension != "rtf")
         return kReportUnknownFormat;
-    if (language > 0) {
-        const std::string languageFile = project.DataFilePath("lang10" + std::to_string(language) + ".dat");
-        if (!DataFileExists(languageFile)) return kReportNoLanguage;
-        project.ReportLanguage = language;
-        project.LoadLanguageFiles(0, 1);
-    }
+    if (const int status = SelectReportLanguage(project, language); status != kReportWritten) return status;
 
-    const RichTextTarget report = BuildReport(project, colour, 1);
+    const std::vector<ReportBand> bands = ReportBands(project, selection);
+    const ReportPageHeader header = PageHeaderOf(project, selection);
     std::string text;
     if (extension == "rtf") {
-        text = ToRtf(report);
+        text = ReportRtf(bands, header);
     } else if (extension == "txt") {
-        text = ToPlainText(report, true);
+        text = ToPlainText(JoinTextBands(bands), true);
     } else {
-        const std::string title =
-            std::string(project.Texts.ReportText(11, 1)) + " - " + project.Texts.ReportText(11, 2);
-        text = ToHtml(report, title);
+        text = ReportHtml(bands, header);
     }
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    if (!out) return kReportNotWritten;
-    out << text;
-    out.close();
-    return out ? kReportWritten : kReportNotWritten;
+    return WriteWholeFile(path, text) ? kReportWritten : kReportNotWritten;
 }
 
 }  // namespace kirvos

@@ -7,13 +7,23 @@
 
 namespace kirvos {
 
-// A complete RTF 1.x document (font table, colour table, A4 page, tab stops in twips, one \par per
-// paragraph). Non-ASCII characters are written as \uN escapes with a Windows-1252 fallback byte.
+// A complete RTF 1.x document (font table, colour table, A4 page, tab stops in twips fitted to the
+// text as column_layout.h says, one \par per paragraph). Non-ASCII characters are written as \uN
+// escapes with a Windows-1252 fallback byte.
 std::string ToRtf(const RichTextTarget& document);
+// The pieces of ToRtf, for documents that put more around and between the paragraphs (a page
+// header, pictures): everything before the first paragraph with the page set-up given (the caller
+// closes the document with "}"), the paragraphs, and text escaped for RTF.
+extern const char* const kRtfA4Page;  // A4, margins 10 mm and 20 mm at the bottom
+std::string RtfDocumentBegin(std::string_view pageSetup);
+std::string RtfParagraphs(const RichTextTarget& document);
+std::string RtfEscaped(std::string_view text);
 
 // A complete, well-formed HTML5 document in UTF-8. Each paragraph is one line; its tab columns are
 // inline blocks whose widths follow the paragraph's tab stops, so the columns line up as in print.
 std::string ToHtml(const RichTextTarget& document, const std::string& title);
+// The paragraphs of ToHtml alone (the body's lines).
+std::string HtmlParagraphs(const RichTextTarget& document);
 // Text for HTML content or a quoted attribute: & < > " escaped, line breaks as blanks; UTF-8 kept.
 std::string HtmlEscaped(std::string_view text);
 

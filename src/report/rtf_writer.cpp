@@ -1,7 +1,9 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
+#include <string_view>
 
+#include "report/column_layout.h"
 #include "report/rich_text_writers.h"
 #include "report/utf8_codepoints.h"
 
@@ -19,13 +21,16 @@ int ColourIndex(TextColour colour) {
     return 1;
 }
 
+constexpr double kRtfPoints = 9.0;
+constexpr double kRtfColumnGap = 8.0;
+
 void AppendNumber(std::string& out, const char* format, long value) {
     char buffer[32];
     std::snprintf(buffer, sizeof buffer, format, value);
     out += buffer;
 }
 
-void AppendEscaped(std::string& out, const std::string& text) {
+void AppendEscaped(std::string& out, std::string_view text) {
     for (char32_t c : DecodeUtf8(text)) {
         if (c == '\\' || c == '{' || c == '}') {
             out += '\\';
@@ -60,14 +65,36 @@ void AppendEscaped(std::string& out, const std::string& text) {
 
 }  // namespace
 
+// 9 pt sans serif on A4 with 10 mm side margins, as the printed report.
+const char* const kRtfA4Page = "\\paperw11906\\paperh16838\\margl567\\margr567\\margt567\\margb1134\n";
+
 std::string ToRtf(const RichTextTarget& document) {
-    // 9 pt sans serif on A4 with 10 mm side margins, as the printed report.
+    return RtfDocumentBegin(kRtfA4Page) + RtfParagraphs(document) + "}\n";
+}
+
+std::string RtfDocumentBegin(std::string_view pageSetup) {
     std::string out =
         "{\\rtf1\\ansi\\ansicpg1252\\deff0\\uc1\n"
         "{\\fonttbl{\\f0\\fswiss\\fcharset0 Arial;}}\n"
-        "{\\colortbl;\\red0\\green0\\blue0;\\red0\\green0\\blue128;\\red255\\green0\\blue0;}\n"
-        "\\paperw11906\\paperh16838\\margl567\\margr567\\margt567\\margb1134\n";
-    for (const RichParagraph& paragraph : document.Paragraphs()) {
+        "{\\colortbl;\\red0\\green0\\blue0;\\red0\\green0\\blue128;\\red255\\green0\\blue0;}\n";
+    out += pageSetup;
+    return out;
+}
+
+std::string RtfEscaped(std::string_view text) {
+    std::string out;
+    AppendEscaped(out, text);
+    return out;
+}
+
+std::string RtfParagraphs(const RichTextTarget& document) {
+    // The reader lays the text out in its own copy of the font: the columns are fitted to the
+    // font's published widths with room to spare.
+    const RichTextTarget fitted = FitTabStops(
+        document, [](std::string_view text, const RichRun& run) { return SansTextWidth(text, kRtfPoints, run.Bold); },
+        kRtfColumnGap);
+    std::string out;
+    for (const RichParagraph& paragraph : fitted.Paragraphs()) {
         out += "\\pard";
         for (double points : paragraph.TabStops) AppendNumber(out, "\\tx%ld", std::lround(points * 20.0));  // twips
         out += "\\plain\\f0\\fs18 ";
@@ -82,7 +109,6 @@ std::string ToRtf(const RichTextTarget& document) {
         }
         out += "\\par\n";
     }
-    out += "}\n";
     return out;
 }
 

@@ -22,6 +22,9 @@ void SectionWriter::Bold(std::string text) {
 }
 
 void SectionWriter::Underlined(std::string text) {
+    // Header lines end in empty columns ("\t \t "); underlined they would print a stray rule
+    // after the last heading.
+    text.erase(text.find_last_not_of(" \t") + 1);
     target_.SetUnderline(true);
     target_.AddLine(std::move(text));
     target_.SetUnderline(false);

@@ -23,6 +23,7 @@ public:
     void Line(std::string text) { target_.AddLine(std::move(text)); }
     void Blank() { target_.AddLine(" "); }
     void Bold(std::string text);
+    // An underlined line without its trailing blank columns.
     void Underlined(std::string text);
     // A line in the colour, the colour before it restored afterwards.
     void Coloured(std::string text, TextColour colour);

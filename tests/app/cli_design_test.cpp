@@ -180,7 +180,7 @@ TEST_F(CliDesign, FailuresExitWithTheirCodeAndMessage) {
         // Designed, but an output cannot be written: 1.
         {{"design", example, "--json", noFolder + ".json"}, 1, "kirvos-cli design: cannot write " + noFolder},
         {{"design", example, "--save", noFolder + ".ws1"}, 1, "kirvos-cli design: cannot save " + noFolder},
-        {{"design", example, "--report", out + ".doc"}, 1, "the report format must be .txt, .html or .rtf"},
+        {{"design", example, "--report", out + ".doc"}, 1, "cannot write report " + out + ".doc: the report format must be"},
         {{"design", example, "--report", noFolder + ".txt"}, 1, "the file could not be written"},
         {{"design", example, "--report", out + ".txt", "--report-language", "9"}, 1,
          "no report texts for that language beside the program"},

@@ -24,14 +24,14 @@ inline bool GroupsBalanced(const std::string& rtf)
     return depth == 0;
 }
 
-// Whether every HTML element opened is closed in order (meta is a void element).
+// Whether every HTML element opened is closed in order (meta, br and img are void elements).
 inline bool TagsBalanced(const std::string& html)
 {
     std::vector<std::string> open;
     const std::regex tag(R"(<(/?)([a-zA-Z0-9]+)[^>]*>)");
     for (auto it = std::sregex_iterator(html.begin(), html.end(), tag); it != std::sregex_iterator(); ++it) {
         const std::string name = (*it)[2];
-        if (name == "meta") continue;
+        if (name == "meta" || name == "br" || name == "img") continue;
         if ((*it)[1] == "/") {
             if (open.empty() || open.back() != name) return false;
             open.pop_back();

@@ -53,9 +53,9 @@ TEST(ReportFile, RtfOfTheExampleReportIsWellFormed)
     EXPECT_TRUE(GroupsBalanced(rtf));
     EXPECT_EQ(CountMatches(rtf, std::regex(R"(\{\\fonttbl\{\\f0[^}]*;\}\})")), 1u);
     EXPECT_EQ(CountMatches(rtf, std::regex(R"(\{\\colortbl;(\\red\d+\\green\d+\\blue\d+;){3}\})")), 1u);
-    // One paragraph per line; every section line has its section's seven tab stops (the blank lines
-    // between sections have none).
-    EXPECT_EQ(RtfParagraphs(rtf), report.LineCount());
+    // One paragraph per line, and the page header's two lines and the footer's; every section line
+    // has its section's seven tab stops (the blank lines between sections have none).
+    EXPECT_EQ(RtfParagraphs(rtf), report.LineCount() + 3);
     std::size_t sectionLines = 0;
     for (const RichParagraph& paragraph : report.Paragraphs())
         if (paragraph.TabStops.size() == 7) ++sectionLines;

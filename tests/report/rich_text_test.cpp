@@ -75,8 +75,9 @@ TEST(RtfWriter, WritesAValidDocumentWithTablesStylesAndOneParagraphPerLine)
               std::string::npos);
     // \par not followed by a letter (\pard is a different word).
     EXPECT_EQ(report_test::RtfParagraphs(rtf), 4u);
-    // 150, 200 and 250 pt in twips on every paragraph.
-    EXPECT_EQ(CountMatches(rtf, std::regex(R"(\\pard\\tx3000\\tx4000\\tx5000\\plain)")), 4u);
+    // 150, 200 and 250 pt in twips on every paragraph, the middle column widened from 50 pt to hold
+    // "M = 5.20 kNm" (56.3 pt in 9 pt Arial) and 8 pt of room.
+    EXPECT_EQ(CountMatches(rtf, std::regex(R"(\\pard\\tx3000\\tx4285\\tx5285\\plain)")), 4u);
     EXPECT_NE(rtf.find("{\\cf2\\b\\ul Span\\tab Length\\tab Joint}"), std::string::npos);
     EXPECT_NE(rtf.find("{\\cf1 Span 1\\tab 6000}"), std::string::npos);
     EXPECT_NE(rtf.find("{\\cf3 Support B"), std::string::npos);
@@ -105,10 +106,11 @@ TEST(HtmlWriter, WritesWellFormedEscapedColumns)
     EXPECT_NE(html.find("<title>Report &lt;1&gt;</title>"), std::string::npos);
     EXPECT_TRUE(TagsBalanced(html.substr(html.find("<html>"))));
     EXPECT_EQ(CountMatches(html, std::regex("<div class=\"l\">")), 4u);
-    // Columns follow the stops 150, 200, 250: widths 150, 50, 50.
-    EXPECT_NE(html.find("<span class=\"c\" style=\"min-width:150pt\"><span style=\"color:#000080;"
+    // Columns follow the stops 150, 200, 250 (less their 3 pt padding): widths 150 and 50, the
+    // second widened to hold "M = 5.20 kNm" even in a font 12 % wider than Arial.
+    EXPECT_NE(html.find("<span class=\"c\" style=\"min-width:147pt\"><span style=\"color:#000080;"
                         "font-weight:bold;text-decoration:underline\">Span</span></span>"
-                        "<span class=\"c\" style=\"min-width:50pt\">"),
+                        "<span class=\"c\" style=\"min-width:66pt\">"),
               std::string::npos);
     EXPECT_NE(html.find("color:#ff0000\">Support B"), std::string::npos);
     EXPECT_NE(html.find("Käyttöaste {a\\b} &lt;&amp;&gt;"), std::string::npos);
@@ -118,13 +120,13 @@ TEST(PlainTextWriter, KeepsOrExpandsTabsToTheStops)
 {
     RichTextTarget doc;
     doc.SetTabStops({60, 90});
-    doc.AddLine("ab\tcd\tef\tgh");   // stops at 10 and 15 characters, then every 36 pt (6 characters) from the left
-    doc.AddLine("äöäöäöäöäöäö\tx");  // 12 characters, past the first stop
+    doc.AddLine("ab\tcd\tef\tgh");   // stops at 10 and 15 characters, then every 36 pt (6 characters)
+    doc.AddLine("äöäöäöäöäöäö\tx");  // 12 characters, past the first stop: the column widens to 14
     doc.AddLine(" ");
     EXPECT_EQ(ToPlainText(doc), "ab\tcd\tef\tgh\näöäöäöäöäöäö\tx\n \n");
     EXPECT_EQ(ToPlainText(doc, true, 6.0),
-              "ab        cd   ef gh\n"
-              "äöäöäöäöäöäö   x\n"
+              "ab            cd   ef    gh\n"
+              "äöäöäöäöäöäö  x\n"
               "\n");
 }
 
