@@ -10,6 +10,7 @@ std::vector<WindowEntry> ProgramWindows()
     std::vector<WindowEntry> windows;
 
     // TKuvaIkkunaFRM, structure picture
+    windows.push_back(StructurePictureWindowEntry());
 
     // TJanneIkkunaFRM, spans
 
@@ -25,10 +26,12 @@ std::vector<WindowEntry> ProgramWindows()
     windows.push_back(FastenersWindowEntry());
 
     // TMitoitusFRM, design
+    windows.push_back(DesignWindowEntry());
 
     // TTulostusFRM, print
 
     // TKayratFRM, curves
+    windows.push_back(CurvesWindowEntry());
 
     // TAboutFRM, about box
     windows.push_back(AboutWindowEntry());
@@ -39,6 +42,7 @@ std::vector<WindowEntry> ProgramWindows()
     windows.push_back(DiaphragmWindowEntry());
 
     // TLaskentaFRM, calculation progress
+    windows.push_back(CalculationWindowEntry());
 
     // TQuickReport1, printed report
 

@@ -248,6 +248,12 @@ void ProjectDocument::SetModifiedSignal()
 std::unique_ptr<KAIKKI_data> ProjectDocument::MakeWorkingCopy() const
 {
     auto work = std::make_unique<KAIKKI_data>(model_->ProgramPath);
+    // The design writes the governing check of every sheet part in the user's language, which the
+    // new model would otherwise take from languages.dat.
+    if (work->UiLanguage != model_->UiLanguage) {
+        work->UiLanguage = model_->UiLanguage;
+        work->LoadLanguageFiles(1, 0);
+    }
     work->Restore(model_->Snapshot());
     return work;
 }
@@ -263,6 +269,13 @@ bool ProjectDocument::AdoptResults(KAIKKI_data& work, std::uint64_t revision, co
     emit resultsChanged();
     return true;
 }
+
+void ProjectDocument::EnsureSheetParts()
+{
+    if (model_->SheetParts.Count() == 0) model_->BuildSheetParts(0);
+}
+
+void ProjectDocument::SetPictureLoadKind(int kind) { model_->Loads.PictureLoadKind = kind; }
 
 void ProjectDocument::SetLanguages(int uiLanguage, int reportLanguage)
 {

@@ -146,12 +146,21 @@ public:
     // ---- Results ----
     // Counts every change of the project input (commands, undo, redo, new, open).
     std::uint64_t InputRevision() const { return revision_; }
-    // A second model over the same data files holding the current project input, for a
-    // calculation to run on.
+    // A second model over the same data files holding the current project input and the
+    // user-interface language, for a calculation to run on.
     std::unique_ptr<KAIKKI_data> MakeWorkingCopy() const;
     // Takes over the results of a calculation run on a working copy made at `revision` (see the top
     // of this file). false, and nothing changes, when the input changed since.
     bool AdoptResults(KAIKKI_data& work, std::uint64_t revision, const QString& undoText);
+
+    // ---- Layout and view choices that are not edits ----
+    // Neither pushes a command, clears the results or marks the project changed.
+    // Lays out the sheet parts when there are none (a new project has none), as the structure
+    // picture and the design window need them; the layout follows from the input alone.
+    void EnsureSheetParts();
+    // The load kind the structure picture shows (Loads.PictureLoadKind, -1 all kinds). It is saved
+    // with the project but chooses a view, not the design, so the results stay valid.
+    void SetPictureLoadKind(int kind);
 
     // ---- Settings that are not project input ----
     // Sets both language numbers and reads their text files (the welcome window). A missing file
