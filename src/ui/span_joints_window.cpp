@@ -81,12 +81,19 @@ TAukkoJatkosFRM::TAukkoJatkosFRM(ProjectDocument& document, TMainForm& mainForm)
     connect(store_, &QPushButton::clicked, this, &TAukkoJatkosFRM::StoreBTNClick);
     connect(help_, &QPushButton::clicked, this, &TAukkoJatkosFRM::HelpBTNClick);
 
-    ApplyLanguage();
+    // The contents come with the first refresh, once the main window has registered the window.
+    SetCaptions();
 }
 
 QString TAukkoJatkosFRM::Caption() const { return WithoutAccelerator(document_.Text(561, 1)); }
 
 void TAukkoJatkosFRM::ApplyLanguage()
+{
+    SetCaptions();
+    Refresh();
+}
+
+void TAukkoJatkosFRM::SetCaptions()
 {
     setWindowTitle(Caption());
     spans_->setHeaderLabels({document_.Text(561, 2), document_.Text(561, 3)});
@@ -96,7 +103,6 @@ void TAukkoJatkosFRM::ApplyLanguage()
     help_->setText(document_.Text(561, 8));
     editor_->SetCaption(0, document_.Text(562, 1));
     editor_->SetHint(0, document_.Text(564, 1));
-    Refresh();
 }
 
 bool TAukkoJatkosFRM::eventFilter(QObject* watched, QEvent* event)

@@ -45,6 +45,8 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
+    // Window caption, labels, buttons and editor captions in the user-interface language.
+    void SetCaptions();
     // Span record indices of the selected lines (line i is span i + 1), ascending.
     std::vector<int> SelectedSpans() const;
     QString Caption() const;

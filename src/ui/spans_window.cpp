@@ -130,12 +130,19 @@ TJanneIkkunaFRM::TJanneIkkunaFRM(ProjectDocument& document, TMainForm& mainForm)
     connect(delete_, &QPushButton::clicked, this, &TJanneIkkunaFRM::DeleteBTNClick);
     connect(cantilevers_, &QPushButton::clicked, this, &TJanneIkkunaFRM::CantileversBTNClick);
 
-    ApplyLanguage();
+    // The contents come with the first refresh, once the main window has registered the window.
+    SetCaptions();
 }
 
 QString TJanneIkkunaFRM::Caption() const { return WithoutAccelerator(document_.Text(341, 1)); }
 
 void TJanneIkkunaFRM::ApplyLanguage()
+{
+    SetCaptions();
+    Refresh();
+}
+
+void TJanneIkkunaFRM::SetCaptions()
 {
     setWindowTitle(Caption());
     spansLabel_->setText(document_.Text(341, 2));
@@ -147,7 +154,6 @@ void TJanneIkkunaFRM::ApplyLanguage()
     rightLabel_->setText(document_.Text(341, 8));
     cantilevers_->setText(document_.Text(341, 9));
     editor_->SetCaption(0, document_.Text(343, 1));
-    Refresh();
 }
 
 void TJanneIkkunaFRM::showEvent(QShowEvent* event)

@@ -49,6 +49,8 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
+    // Window caption, labels, buttons and editor captions in the user-interface language.
+    void SetCaptions();
     // Span record indices (1-based lines) of the selected list lines, ascending.
     std::vector<int> SelectedSpans() const;
     void Message(int icon, const QString& text);

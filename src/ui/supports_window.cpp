@@ -80,12 +80,19 @@ TTuetFRM::TTuetFRM(ProjectDocument& document, TMainForm& mainForm)
     connect(store_, &QPushButton::clicked, this, &TTuetFRM::StoreBTNClick);
     connect(help_, &QPushButton::clicked, this, &TTuetFRM::HelpBTNClick);
 
-    ApplyLanguage();
+    // The contents come with the first refresh, once the main window has registered the window.
+    SetCaptions();
 }
 
 QString TTuetFRM::Caption() const { return WithoutAccelerator(document_.Text(361, 1)); }
 
 void TTuetFRM::ApplyLanguage()
+{
+    SetCaptions();
+    Refresh();
+}
+
+void TTuetFRM::SetCaptions()
 {
     setWindowTitle(Caption());
     editorLabel_->setText(document_.Text(361, 2));
@@ -97,7 +104,6 @@ void TTuetFRM::ApplyLanguage()
         editor_->SetCaption(row, document_.Text(362, row + 1));
         editor_->SetHint(row, document_.Text(365, row + 1));
     }
-    Refresh();
 }
 
 void TTuetFRM::showEvent(QShowEvent* event)

@@ -53,6 +53,8 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
+    // Window caption, labels, buttons and editor captions in the user-interface language.
+    void SetCaptions();
     std::vector<int> SelectedSupports() const;
     QString Caption() const;
     // The editor's text of the piece and of the joint in the pending edit.
