@@ -8,13 +8,16 @@
 #include <QFileInfo>
 #include <QMdiSubWindow>
 #include <QPixmap>
+#include <QTabWidget>
 #include <QTest>
 
 #include <cstdio>
 
 #include "ui/joint_dialog.h"
 #include "ui/main_form.h"
+#include "ui/partial_factor_window.h"
 #include "ui/project_document.h"
+#include "ui/snow_load_window.h"
 #include "ui/support_piece_dialog.h"
 #include "ui/welcome_window.h"
 
@@ -50,15 +53,15 @@ bool SaveStructureDialogs(kirvos::TMainForm& form, const QDir& folder)
     kirvos::SupportEdit piece;
     piece.PieceType = 2;
     piece.PieceLength = 1200;
-    kirvos::TTukipalaFRM pieceDialog(document, form, piece, &form);
+    kirvos::TTukipalaFRM pieceDialog(document, piece, &form);
     bool ok = SaveDialog(pieceDialog, folder, pieceDialog.objectName());
 
     kirvos::SupportEdit supportJoint{-1, 4, -1.0, -1.0, 0.15, 0.2, 0.0};
-    TJatkosFRM supportDialog(document, form, supportJoint, TJatkosFRM::kSupportJoints, &form);
+    TJatkosFRM supportDialog(document, supportJoint, TJatkosFRM::kSupportJoints, &form);
     ok = SaveDialog(supportDialog, folder, supportDialog.objectName()) && ok;
 
     kirvos::SupportEdit spanJoint{-1, 3, -1.0, -1.0, 600.0, 900.0, 150.0};
-    TJatkosFRM spanDialog(document, form, spanJoint, TJatkosFRM::kSpanJoints, &form);
+    TJatkosFRM spanDialog(document, spanJoint, TJatkosFRM::kSpanJoints, &form);
     return SaveDialog(spanDialog, folder, spanDialog.objectName() + QStringLiteral("-span")) && ok;
 }
 
@@ -111,6 +114,33 @@ int main(int argc, char* argv[])
         window->hide();
     }
     ok = SaveStructureDialogs(form, folder) && ok;
+    // Windows that other windows open: the pages of the project data window, the factor window on
+    // each of its pages, and the snow load window.
+    if (QWidget* projectData = form.CommandWindow(kirvos::MainCommand::ProjectData)) {
+        projectData->show();
+        auto* pages = projectData->findChild<QTabWidget*>(QStringLiteral("PageControl1"));
+        pages->setCurrentIndex(1);
+        ok = Save(*projectData, folder, projectData->objectName() + QStringLiteral("-information")) && ok;
+        kirvos::PartialFactors factors = form.Document().Model().Standards;
+        const kirvos::KAIKKI_data& model = form.Document().Model();
+        kirvos::TVarmuusKerroinFRM factorWindow(form.Document(), projectData, model.StandardIndex, model.AnnexIndex,
+                                                factors);
+        factorWindow.show();
+        auto* factorPages = factorWindow.findChild<QTabWidget*>(QStringLiteral("PageControl1"));
+        const char* const suffixes[] = {"", "-loads", "-combinations"};
+        for (int page = 0; page < 3; ++page) {
+            factorPages->setCurrentIndex(page);
+            ok = Save(factorWindow, folder, factorWindow.objectName() + QLatin1String(suffixes[page])) && ok;
+        }
+        factorWindow.hide();
+        projectData->hide();
+    }
+    double snowLoad = form.Document().Model().Loads.SnowLoad;
+    kirvos::TLumikuormaFRM snowWindow(form.Document(), &form, &snowLoad);
+    snowWindow.show();
+    ok = Save(snowWindow, folder, snowWindow.objectName()) && ok;
+    snowWindow.hide();
+
     kirvos::TWelcomeFRM welcome(form.Document(), &form);
     welcome.show();
     ok = Save(welcome, folder, welcome.objectName()) && ok;

@@ -59,12 +59,9 @@ void Append(DOFvektori& table, const DOFalkio& record) {
 bool SpanJointKeepsFitting(int type, double p1, double p2, double p3, double length) {
     switch (type) {
     case 1:
-    case 2:
-        return p1 + p2 < length;
-    case 3:
-        return p1 + p2 + 2 * p3 < length;
-    default:
-        return true;
+    case 2: return p1 + p2 < length;
+    case 3: return p1 + p2 + 2 * p3 < length;
+    default: return true;
     }
 }
 
@@ -90,8 +87,7 @@ int AddSpan(KAIKKI_data& model, double length) {
     const DOFalkio rightCantilever = *spans.Record(spans.Count() - 1);
     const DOFalkio endSupport = *supports.Record(supports.Count() - 1);
     // The new support is as wide as the one left of the span it follows.
-    const double width = supports.Count() >= 2 ? supports.Real(supports.Count() - 2, kWidth)
-                                               : endSupport.Real(kWidth);
+    const double width = supports.Count() >= 2 ? supports.Real(supports.Count() - 2, kWidth) : endSupport.Real(kWidth);
     spans.Remove(spans.Count() - 1);
     const int newSpan = spans.Add({"Aukko"}, {length, 0.0, 0.0, 0.0, 0.0}, {0, 0, 0, 0, 0});
     Append(spans, rightCantilever);

@@ -1,6 +1,5 @@
 #include "ui/input_window_parts.h"
 
-#include <QDialog>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -57,7 +56,7 @@ ListEditorParts BuildListEditorWindow(QWidget& window, const QString& listName, 
 
     parts.store = MakeButton(window, "StoreBTN");
     parts.close = MakeButton(window, "CloseBTN");
-    parts.help = MakeButton(window, "HelpBTN");
+    parts.help = MakeButton(window, "OhjeBTN");
     auto* buttons = new QHBoxLayout;
     for (QPushButton* button : {parts.store, parts.close, parts.help}) {
         button->setAutoDefault(false);
@@ -95,21 +94,6 @@ void SetLineCount(QTreeWidget& list, int count)
 {
     while (list.topLevelItemCount() > count) delete list.takeTopLevelItem(count);
     while (list.topLevelItemCount() < count) list.addTopLevelItem(new QTreeWidgetItem);
-}
-
-DialogButtons BuildDialogButtons(QDialog& dialog)
-{
-    DialogButtons buttons;
-    buttons.ok = MakeButton(dialog, "OkBTN");
-    buttons.ok->setDefault(true);
-    buttons.cancel = MakeButton(dialog, "CancelBTN");
-    buttons.help = MakeButton(dialog, "HelpBTN");
-    buttons.help->setAutoDefault(false);
-    buttons.row = new QHBoxLayout;
-    buttons.row->addStretch(1);
-    for (QPushButton* button : {buttons.ok, buttons.cancel, buttons.help}) buttons.row->addWidget(button);
-    QObject::connect(buttons.cancel, &QPushButton::clicked, &dialog, &QDialog::reject);
-    return buttons;
 }
 
 QLabel* MakePictureLabel(QWidget& parent)

@@ -1,14 +1,12 @@
 #pragma once
 // The parts the structure input windows and their dialogs are built of alike: the list of supports
-// or spans with a value-list editor and the Store, Close and Help buttons under it; a dialog's OK,
-// Cancel and Help buttons and its picture.
+// or spans with a value-list editor and the Store, Close and Help buttons under it, and a dialog's
+// picture (a dialog's OK, Cancel and Help buttons are input_dialog_support.h's).
 
 #include <vector>
 
 #include "ui/value_list_editor.h"
 
-class QDialog;
-class QHBoxLayout;
 class QLabel;
 class QListWidget;
 class QPushButton;
@@ -25,7 +23,7 @@ struct ListEditorParts {
     ValueListEditor* editor = nullptr;  // "ValueListEditor1"
     QPushButton* store = nullptr;       // "StoreBTN"
     QPushButton* close = nullptr;       // "CloseBTN"
-    QPushButton* help = nullptr;        // "HelpBTN"
+    QPushButton* help = nullptr;        // "OhjeBTN"
 };
 ListEditorParts BuildListEditorWindow(QWidget& window, const QString& listName, int columns,
                                       const std::vector<ValueListEditor::RowStyle>& rows);
@@ -37,15 +35,6 @@ void CloseChildWindow(QWidget& window);
 // texts of all).
 void SetLineCount(QListWidget& list, int count);
 void SetLineCount(QTreeWidget& list, int count);
-
-// The OK (default), Cancel (rejects) and Help buttons of a dialog, right-aligned in `row`.
-struct DialogButtons {
-    QPushButton* ok = nullptr;      // "OkBTN"
-    QPushButton* cancel = nullptr;  // "CancelBTN"
-    QPushButton* help = nullptr;    // "HelpBTN"
-    QHBoxLayout* row = nullptr;
-};
-DialogButtons BuildDialogButtons(QDialog& dialog);
 
 // The framed picture of a dialog ("PictureIMG"), sized for the dialogs' pictures.
 QLabel* MakePictureLabel(QWidget& parent);

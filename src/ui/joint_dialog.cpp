@@ -13,9 +13,9 @@
 #include <vector>
 
 #include "ui/dialog_pictures.h"
+#include "ui/input_dialog_support.h"
 #include "ui/input_fields.h"
 #include "ui/input_window_parts.h"
-#include "ui/main_form.h"
 #include "ui/project_document.h"
 #include "ui/ui_text.h"
 
@@ -36,7 +36,7 @@ struct Field {
     const char* initial = "";
     double min = 0.0;
     double max = 0.0;
-    bool fraction = false;        // a fraction of a span length, shown "%.2f"
+    bool fraction = false;  // a fraction of a span length, shown "%.2f"
     bool editable = true;
     // Span joints: the index of the length field whose half is this distance field's least value.
     int halfOf = -1;
@@ -51,13 +51,9 @@ Fields FieldsOf(int mode, int type)
     Fields f;
     if (mode == TJatkosFRM::kSupportJoints) {
         switch (type) {
-        case 1:
-            f[0] = Field{"P1 [mm]:", "", {"150"}, "150", 50.0, 400.0};
-            break;
+        case 1: f[0] = Field{"P1 [mm]:", "", {"150"}, "150", 50.0, 400.0}; break;
         case 2:
-        case 3:
-            f[0] = Field{"P1:", "* L", {"0.1"}, "0.1", 0.02, 0.9, true};
-            break;
+        case 3: f[0] = Field{"P1:", "* L", {"0.1"}, "0.1", 0.02, 0.9, true}; break;
         case 4:
             f[0] = Field{"P1:", "* L", {"0.1"}, "0.1", 0.02, 0.9, true};
             f[1] = Field{"P2:", "* L", {"0.1"}, "0.1", 0.02, 0.9, true};
@@ -73,11 +69,8 @@ Fields FieldsOf(int mode, int type)
             f[1] = Field{"P2 [mm]:", "", {"10"}, "10", 10.0, 50.0, false, false};
             break;
         case 7:
-        case 8:
-            f[0] = kMillimetres600;
-            break;
-        default:
-            break;
+        case 8: f[0] = kMillimetres600; break;
+        default: break;
         }
     } else {
         switch (type) {
@@ -94,8 +87,7 @@ Fields FieldsOf(int mode, int type)
             f[1].halfOf = 2;
             f[2] = Field{"P3 [mm]:", "", {"150"}, "150", 50.0, 400.0};
             break;
-        default:
-            break;
+        default: break;
         }
     }
     return f;
@@ -133,9 +125,8 @@ QString Bound(const Field& field, double value) { return QString::number(value, 
 
 }  // namespace
 
-TJatkosFRM::TJatkosFRM(ProjectDocument& document, TMainForm& mainForm, SupportEdit& edit, int mode, QWidget* parent)
-    : QDialog(parent), document_(document), mainForm_(mainForm), edit_(edit),
-      mode_(mode == kSpanJoints ? kSpanJoints : kSupportJoints)
+TJatkosFRM::TJatkosFRM(ProjectDocument& document, SupportEdit& edit, int mode, QWidget* parent)
+    : QDialog(parent), document_(document), edit_(edit), mode_(mode == kSpanJoints ? kSpanJoints : kSupportJoints)
 {
     setObjectName(QStringLiteral("TJatkosFRM"));
     typeLabel_ = new QLabel(this);
@@ -163,7 +154,7 @@ TJatkosFRM::TJatkosFRM(ProjectDocument& document, TMainForm& mainForm, SupportEd
     parameters->setColumnStretch(1, 1);
     parameters->setRowStretch(kParameters, 1);
 
-    const DialogButtons buttons = BuildDialogButtons(*this);
+    const DialogButtons buttons = MakeDialogButtons(this);
     ok_ = buttons.ok;
     cancel_ = buttons.cancel;
     help_ = buttons.help;
@@ -182,6 +173,7 @@ TJatkosFRM::TJatkosFRM(ProjectDocument& document, TMainForm& mainForm, SupportEd
     layout->addLayout(buttons.row);
 
     connect(types_, &QListWidget::currentRowChanged, this, &TJatkosFRM::TypeChanged);
+    connect(cancel_, &QPushButton::clicked, this, &QDialog::reject);
     connect(ok_, &QPushButton::clicked, this, &TJatkosFRM::OkBTNClick);
     connect(help_, &QPushButton::clicked, this, &TJatkosFRM::HelpBTNClick);
 
@@ -227,9 +219,8 @@ void TJatkosFRM::TypeChanged()
         fields_[i]->setEnabled(field.editable);
     }
     // Support joint types 7 and 8 are drawn as 2 and 3: the same overlaps, measured in millimetres.
-    const QString picture = mode_ == kSupportJoints
-                                ? QStringLiteral("tukijatkos%1").arg(type >= 7 ? type - 5 : type)
-                                : QStringLiteral("aukkojatkos%1").arg(type);
+    const QString picture = mode_ == kSupportJoints ? QStringLiteral("tukijatkos%1").arg(type >= 7 ? type - 5 : type)
+                                                    : QStringLiteral("aukkojatkos%1").arg(type);
     picture_->setPixmap(DialogPicture(picture, kDialogPictureSize, devicePixelRatioF()));
 }
 
@@ -241,9 +232,10 @@ void TJatkosFRM::OkBTNClick()
     for (int i : ReadingOrder(fields)) {
         const Field& field = fields[i];
         const double min = field.halfOf >= 0 ? values[field.halfOf] / 2 : field.min;
-        if (!ReadNumber(fields_[i]->currentText(), min, field.max, values[i])) {
+        if (ParseField(fields_[i]->currentText(), values[i], min, field.max) != 0) {
             const QString range = QStringLiteral("%1 - %2").arg(Bound(field, min), Bound(field, field.max));
-            ShowInputMessage(mainForm_, document_, QMessageBox::Question, RangeMessage(labels_[i]->text(), range));
+            ShowInputMessage(this, QMessageBox::Question, document_.Text(111, 1),
+                             RangeMessage(labels_[i]->text(), range));
             fields_[i]->setFocus();
             return;
         }
@@ -255,6 +247,6 @@ void TJatkosFRM::OkBTNClick()
     accept();
 }
 
-void TJatkosFRM::HelpBTNClick() { mainForm_.ShowHelp(kHelpDocument); }
+void TJatkosFRM::HelpBTNClick() { ShowHelpDocument(this, kHelpDocument); }
 
 }  // namespace kirvos

@@ -26,7 +26,6 @@ class QPushButton;
 namespace kirvos {
 
 class ProjectDocument;
-class TMainForm;
 
 class TJatkosFRM : public QDialog {
     Q_OBJECT
@@ -35,7 +34,7 @@ public:
     enum Mode { kSupportJoints = 1, kSpanJoints = 2 };
     static constexpr int kParameters = 3;  // P1, P2, P3
 
-    TJatkosFRM(ProjectDocument& document, TMainForm& mainForm, SupportEdit& edit, int mode, QWidget* parent);
+    TJatkosFRM(ProjectDocument& document, SupportEdit& edit, int mode, QWidget* parent);
 
     // Reads the type's parameters in their order; at the first refused one shows its range and stays
     // open, otherwise writes the joint into the edit and closes.
@@ -48,7 +47,6 @@ private:
     void TypeChanged();
 
     ProjectDocument& document_;
-    TMainForm& mainForm_;
     SupportEdit& edit_;
     const int mode_;
     QLabel* typeLabel_ = nullptr;

@@ -20,6 +20,7 @@ std::vector<WindowEntry> ProgramWindows()
     // TKuormaFRM, loads
 
     // TPaatiedotFRM, project data
+    windows.push_back(ProjectDataWindowEntry());
 
     // TKiinnikeFRM, fasteners
 
@@ -36,12 +37,16 @@ std::vector<WindowEntry> ProgramWindows()
     windows.push_back(SpanJointsWindowEntry());
 
     // TLevyvaikutusFRM, diaphragm data
+    windows.push_back(DiaphragmWindowEntry());
 
     // TLaskentaFRM, calculation progress
 
     // TQuickReport1, printed report
 
     // TRTFtulosFRM, rich-text report
+
+    // TLoadSpanFRM, load-span table
+    windows.push_back(LoadSpanTableWindowEntry());
 
     return windows;
 }

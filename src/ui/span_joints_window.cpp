@@ -8,6 +8,7 @@
 
 #include <algorithm>
 
+#include "ui/input_dialog_support.h"
 #include "ui/input_fields.h"
 #include "ui/input_window_parts.h"
 #include "ui/joint_dialog.h"
@@ -39,14 +40,10 @@ QString Whole(double value) { return QString::number(value, 'f', 0); }
 int RefusalText(SpanJointRefusal refusal)
 {
     switch (refusal) {
-    case SpanJointRefusal::ClosedOnBothSides:
-        return 1;
-    case SpanJointRefusal::TooFewSpans:
-        return 2;
-    case SpanJointRefusal::DoesNotFit:
-        return 3;
-    case SpanJointRefusal::None:
-        break;
+    case SpanJointRefusal::ClosedOnBothSides: return 1;
+    case SpanJointRefusal::TooFewSpans: return 2;
+    case SpanJointRefusal::DoesNotFit: return 3;
+    case SpanJointRefusal::None: break;
     }
     return 0;
 }
@@ -128,16 +125,11 @@ QString TAukkoJatkosFRM::JointText(int group, int first, int type, double p1, do
     const QString fromRight = document_.Text(group, first + 1);
     const QString fromLeft = document_.Text(group, first + 2);
     switch (type) {
-    case 0:
-        return document_.Text(group, first);
-    case 1:
-        return QStringLiteral("%1 %2 mm").arg(fromRight, Whole(p1));
-    case 2:
-        return QStringLiteral("%1 %2 mm").arg(fromLeft, Whole(p1));
-    case 3:
-        return QStringLiteral("%1 %2 mm, %3 %4 mm").arg(fromLeft, Whole(p1), fromRight, Whole(p2));
-    default:
-        return QStringLiteral("?");
+    case 0: return document_.Text(group, first);
+    case 1: return QStringLiteral("%1 %2 mm").arg(fromRight, Whole(p1));
+    case 2: return QStringLiteral("%1 %2 mm").arg(fromLeft, Whole(p1));
+    case 3: return QStringLiteral("%1 %2 mm, %3 %4 mm").arg(fromLeft, Whole(p1), fromRight, Whole(p2));
+    default: return QStringLiteral("?");
     }
 }
 
@@ -200,7 +192,7 @@ void TAukkoJatkosFRM::BuildEditor()
 
 void TAukkoJatkosFRM::JointButtonClick()
 {
-    TJatkosFRM dialog(document_, mainForm_, edit_, TJatkosFRM::kSpanJoints, this);
+    TJatkosFRM dialog(document_, edit_, TJatkosFRM::kSpanJoints, this);
     mainForm_.Prompts().modal(dialog);
     if (edit_.JointType >= 0) editor_->SetValue(0, JointText(565, 1, edit_.JointType, edit_.P1, edit_.P2));
 }
@@ -216,12 +208,12 @@ void TAukkoJatkosFRM::StoreBTNClick()
 
     // All or nothing: a joint refused in any selected span leaves every span as it was.
     SpanJointOutcome outcome;
-    document_.Edit(Caption(), [&](KAIKKI_data& m) { outcome = StoreSpanJoints(m, selected, edit); },
-                   kSpanJointRefresh);
+    document_.Edit(
+        Caption(), [&](KAIKKI_data& m) { outcome = StoreSpanJoints(m, selected, edit); }, kSpanJointRefresh);
     if (outcome.refusal == SpanJointRefusal::None) return;
     QString text = document_.Text(566, RefusalText(outcome.refusal));
     if (text.contains(QLatin1String("%s"))) text = FormatText(text, QString::number(outcome.span));
-    ShowInputMessage(mainForm_, document_, QMessageBox::Critical, text);
+    ShowInputMessage(this, QMessageBox::Critical, document_.Text(111, 1), text);
 }
 
 void TAukkoJatkosFRM::HelpBTNClick() { mainForm_.ShowHelp(kHelpDocument); }

@@ -13,6 +13,7 @@
 #include <algorithm>
 
 #include "project/structure_edits.h"
+#include "ui/input_dialog_support.h"
 #include "ui/input_fields.h"
 #include "ui/input_window_parts.h"
 #include "ui/main_form.h"
@@ -29,7 +30,7 @@ namespace {
 
 // Every change of the spans redraws these windows, in this order.
 const RefreshCodes kSpanChangeRefresh{kStructurePictureWindow, kSpansWindow, kSupportsWindow,
-                                      kSpanJointsWindow, kLoadsWindow, kCurvesWindow};
+                                      kSpanJointsWindow,       kLoadsWindow, kCurvesWindow};
 const RefreshCodes kCantileverRefresh{kStructurePictureWindow, kSpansWindow, kSupportsWindow, kLoadsWindow,
                                       kCurvesWindow};
 
@@ -229,9 +230,9 @@ void TJanneIkkunaFRM::ShowSelected()
     }
 }
 
-void TJanneIkkunaFRM::Message(int icon, const QString& text)
+void TJanneIkkunaFRM::Message(QMessageBox::Icon icon, const QString& text)
 {
-    ShowInputMessage(mainForm_, document_, static_cast<QMessageBox::Icon>(icon), text);
+    ShowInputMessage(this, icon, document_.Text(111, 1), text);
 }
 
 void TJanneIkkunaFRM::ChangeBTNClick()
@@ -241,20 +242,22 @@ void TJanneIkkunaFRM::ChangeBTNClick()
     if (lines.empty()) return;
     // A span between two others needs room for its supports; the first and the last may be short.
     const int count = spans_->count();
-    const bool inner = std::any_of(lines.begin(), lines.end(), [count](int line) { return line != 1 && line != count; });
+    const bool inner =
+        std::any_of(lines.begin(), lines.end(), [count](int line) { return line != 1 && line != count; });
     const double min = inner ? kMinInnerSpan : kMinEndSpan;
     double length = 0.0;
-    if (!ReadNumber(text, min, kMaxLength, length)) {
+    if (ParseField(text, length, min, kMaxLength) != 0) {
         Message(QMessageBox::Question, RangeMessage(editorLabel_->text(), Range(min, kMaxLength)));
         return;
     }
-    document_.Edit(Caption(), [&](KAIKKI_data& m) { ChangeSpanLengths(m, lines, length); }, kSpanChangeRefresh);
+    document_.Edit(
+        Caption(), [&](KAIKKI_data& m) { ChangeSpanLengths(m, lines, length); }, kSpanChangeRefresh);
 }
 
 void TJanneIkkunaFRM::AddBTNClick()
 {
     double length = 0.0;
-    if (!ReadNumber(editor_->Value(0), kMinInnerSpan, kMaxLength, length)) {
+    if (ParseField(editor_->Value(0), length, kMinInnerSpan, kMaxLength) != 0) {
         Message(QMessageBox::Question, RangeMessage(editorLabel_->text(), Range(kMinInnerSpan, kMaxLength)));
         return;
     }
@@ -262,7 +265,8 @@ void TJanneIkkunaFRM::AddBTNClick()
         Message(QMessageBox::Critical, document_.Text(344, 1));
         return;
     }
-    document_.Edit(Caption(), [&](KAIKKI_data& m) { AddSpan(m, length); }, kSpanChangeRefresh);
+    document_.Edit(
+        Caption(), [&](KAIKKI_data& m) { AddSpan(m, length); }, kSpanChangeRefresh);
 }
 
 void TJanneIkkunaFRM::DeleteBTNClick()
@@ -276,7 +280,8 @@ void TJanneIkkunaFRM::DeleteBTNClick()
         document_.RefreshWindows();
         return;
     }
-    document_.Edit(Caption(), [&](KAIKKI_data& m) { DeleteSpans(m, lines); }, kSpanChangeRefresh);
+    document_.Edit(
+        Caption(), [&](KAIKKI_data& m) { DeleteSpans(m, lines); }, kSpanChangeRefresh);
 }
 
 void TJanneIkkunaFRM::CantileversBTNClick()
@@ -287,15 +292,15 @@ void TJanneIkkunaFRM::CantileversBTNClick()
     const QLabel* labels[2] = {leftLabel_, rightLabel_};
     for (int i = 0; i < 2; ++i) {
         // None (0) or at least kMinCantilever.
-        if (!ReadNumber(boxes[i]->currentText(), 0.0, kMaxLength, lengths[i]) ||
+        if (ParseField(boxes[i]->currentText(), lengths[i], 0.0, kMaxLength) != 0 ||
             (lengths[i] > 0 && lengths[i] < kMinCantilever)) {
             Message(QMessageBox::Question,
                     RangeMessage(labels[i]->text(), QStringLiteral("0, %1").arg(Range(kMinCantilever, kMaxLength))));
             return;
         }
     }
-    document_.Edit(Caption(), [&](KAIKKI_data& m) { ChangeCantilevers(m, lengths[0], lengths[1]); },
-                   kCantileverRefresh);
+    document_.Edit(
+        Caption(), [&](KAIKKI_data& m) { ChangeCantilevers(m, lengths[0], lengths[1]); }, kCantileverRefresh);
 }
 
 }  // namespace kirvos

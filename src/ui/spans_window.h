@@ -4,6 +4,7 @@
 // changing the cantilevers are each one command of the project document; the structure itself is
 // changed by the core (project/structure_edits.h), which keeps the supports and loads consistent.
 
+#include <QMessageBox>
 #include <QWidget>
 
 #include <vector>
@@ -53,7 +54,7 @@ private:
     void SetCaptions();
     // Span record indices (1-based lines) of the selected list lines, ascending.
     std::vector<int> SelectedSpans() const;
-    void Message(int icon, const QString& text);
+    void Message(QMessageBox::Icon icon, const QString& text);
     QString Caption() const;
 
     ProjectDocument& document_;

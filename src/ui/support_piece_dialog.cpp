@@ -11,9 +11,9 @@
 #include <algorithm>
 
 #include "ui/dialog_pictures.h"
+#include "ui/input_dialog_support.h"
 #include "ui/input_fields.h"
 #include "ui/input_window_parts.h"
-#include "ui/main_form.h"
 #include "ui/project_document.h"
 #include "ui/ui_text.h"
 
@@ -28,8 +28,8 @@ constexpr int kHelpDocument = 7;
 
 }  // namespace
 
-TTukipalaFRM::TTukipalaFRM(ProjectDocument& document, TMainForm& mainForm, SupportEdit& edit, QWidget* parent)
-    : QDialog(parent), document_(document), mainForm_(mainForm), edit_(edit)
+TTukipalaFRM::TTukipalaFRM(ProjectDocument& document, SupportEdit& edit, QWidget* parent)
+    : QDialog(parent), document_(document), edit_(edit)
 {
     setObjectName(QStringLiteral("TTukipalaFRM"));
     typeLabel_ = new QLabel(this);
@@ -44,7 +44,7 @@ TTukipalaFRM::TTukipalaFRM(ProjectDocument& document, TMainForm& mainForm, Suppo
     lengthLabel_->setObjectName(QStringLiteral("LengthLBL"));
     length_ = MakeNumberBox(this, QStringLiteral("LengthCB"), {"500", "1000", "1500", "2000"});
     lengthLabel_->setBuddy(length_);
-    const DialogButtons buttons = BuildDialogButtons(*this);
+    const DialogButtons buttons = MakeDialogButtons(this);
     ok_ = buttons.ok;
     cancel_ = buttons.cancel;
     help_ = buttons.help;
@@ -63,6 +63,7 @@ TTukipalaFRM::TTukipalaFRM(ProjectDocument& document, TMainForm& mainForm, Suppo
     layout->addLayout(buttons.row);
 
     connect(types_, &QListWidget::currentRowChanged, this, &TTukipalaFRM::TypeChanged);
+    connect(cancel_, &QPushButton::clicked, this, &QDialog::reject);
     connect(ok_, &QPushButton::clicked, this, &TTukipalaFRM::OkBTNClick);
     connect(help_, &QPushButton::clicked, this, &TTukipalaFRM::HelpBTNClick);
 
@@ -97,8 +98,8 @@ void TTukipalaFRM::OkBTNClick()
 {
     const int type = std::max(types_->currentRow(), 0);
     double length = 0.0;
-    if (type == kLongPiece && !ReadNumber(length_->currentText(), kMinLongPiece, kMaxLongPiece, length)) {
-        ShowInputMessage(mainForm_, document_, QMessageBox::Question,
+    if (type == kLongPiece && ParseField(length_->currentText(), length, kMinLongPiece, kMaxLongPiece) != 0) {
+        ShowInputMessage(this, QMessageBox::Question, document_.Text(111, 1),
                          RangeMessage(lengthLabel_->text(), QStringLiteral("400-6000 mm")));
         length_->setFocus();
         return;
@@ -108,6 +109,6 @@ void TTukipalaFRM::OkBTNClick()
     accept();
 }
 
-void TTukipalaFRM::HelpBTNClick() { mainForm_.ShowHelp(kHelpDocument); }
+void TTukipalaFRM::HelpBTNClick() { ShowHelpDocument(this, kHelpDocument); }
 
 }  // namespace kirvos

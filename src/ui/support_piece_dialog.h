@@ -16,7 +16,6 @@ class QPushButton;
 namespace kirvos {
 
 class ProjectDocument;
-class TMainForm;
 
 class TTukipalaFRM : public QDialog {
     Q_OBJECT
@@ -26,7 +25,7 @@ public:
     static constexpr double kMinLongPiece = 400.0;
     static constexpr double kMaxLongPiece = 6000.0;
 
-    TTukipalaFRM(ProjectDocument& document, TMainForm& mainForm, SupportEdit& edit, QWidget* parent);
+    TTukipalaFRM(ProjectDocument& document, SupportEdit& edit, QWidget* parent);
 
     // Validates the length of a long piece; on success writes the piece into the edit and closes.
     void OkBTNClick();
@@ -38,7 +37,6 @@ private:
     void TypeChanged();
 
     ProjectDocument& document_;
-    TMainForm& mainForm_;
     SupportEdit& edit_;
     QLabel* typeLabel_ = nullptr;
     QListWidget* types_ = nullptr;

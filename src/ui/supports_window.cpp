@@ -8,6 +8,7 @@
 #include <algorithm>
 
 #include "report/section_writer.h"
+#include "ui/input_dialog_support.h"
 #include "ui/input_fields.h"
 #include "ui/input_window_parts.h"
 #include "ui/joint_dialog.h"
@@ -39,7 +40,10 @@ const QString kBlank = QStringLiteral(" ");
 QString Whole(double value) { return QString::number(value, 'f', 0); }
 QString Fraction(double value) { return QString::number(value, 'f', 2); }
 
-QString Letter(int k) { return QString::fromLatin1(SupportLetter(k).data(), static_cast<int>(SupportLetter(k).size())); }
+QString Letter(int k)
+{
+    return QString::fromLatin1(SupportLetter(k).data(), static_cast<int>(SupportLetter(k).size()));
+}
 
 // The number of a joint type's text in the editor's group 363; the list's texts are one further on
 // in group 364. Types 7 and 8 are the overlaps of types 2 and 3, measured in millimetres.
@@ -115,12 +119,9 @@ void TTuetFRM::showEvent(QShowEvent* event)
 QString TTuetFRM::PieceText(int type, double length) const
 {
     switch (type) {
-    case 1:
-        return Whole(document_.Model().ShortPieceLength) + QStringLiteral(" mm");
-    case 2:
-        return Whole(length) + QStringLiteral(" mm");
-    default:
-        return QStringLiteral("--");
+    case 1: return Whole(document_.Model().ShortPieceLength) + QStringLiteral(" mm");
+    case 2: return Whole(length) + QStringLiteral(" mm");
+    default: return QStringLiteral("--");
     }
 }
 
@@ -132,18 +133,13 @@ QString TTuetFRM::JointText(int group, int type, double p1, double p2) const
     const QString name = document_.Text(group, group == 364 ? n + 1 : n);
     switch (type) {
     case 2:
-    case 3:
-        return QStringLiteral("%1 %2*L").arg(name, Fraction(p1));
-    case 4:
-        return QStringLiteral("%1, %2*L - %3*L").arg(name, Fraction(p1), Fraction(p2));
-    case 5:
-        return QStringLiteral("%1, %2 mm - %3 mm").arg(name, Whole(p1), Whole(p2));
+    case 3: return QStringLiteral("%1 %2*L").arg(name, Fraction(p1));
+    case 4: return QStringLiteral("%1, %2*L - %3*L").arg(name, Fraction(p1), Fraction(p2));
+    case 5: return QStringLiteral("%1, %2 mm - %3 mm").arg(name, Whole(p1), Whole(p2));
     case 6:
     case 7:
-    case 8:
-        return QStringLiteral("%1 %2 mm").arg(name, Whole(p1));
-    default:
-        return name;
+    case 8: return QStringLiteral("%1 %2 mm").arg(name, Whole(p1));
+    default: return name;
     }
 }
 
@@ -181,8 +177,8 @@ void TTuetFRM::Refresh()
                 selected = 0;
                 document_.SetViewState(Caption(), [](KAIKKI_data& m) { m.Supports.SelectedSupport = 0; }, {});
             }
-            supports_->setCurrentItem(supports_->topLevelItem(selected), 0, QItemSelectionModel::ClearAndSelect |
-                                                                                QItemSelectionModel::Rows);
+            supports_->setCurrentItem(supports_->topLevelItem(selected), 0,
+                                      QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
         }
     }
     refreshing_ = false;
@@ -230,7 +226,7 @@ void TTuetFRM::BuildEditor()
 
 void TTuetFRM::PieceButtonClick()
 {
-    TTukipalaFRM dialog(document_, mainForm_, edit_, this);
+    TTukipalaFRM dialog(document_, edit_, this);
     mainForm_.Prompts().modal(dialog);
     if (dialog.result() == QDialog::Accepted) pieceChosen_ = true;
     if (edit_.PieceType >= 0) editor_->SetValue(kPieceRow, PieceText(edit_.PieceType, edit_.PieceLength));
@@ -238,7 +234,7 @@ void TTuetFRM::PieceButtonClick()
 
 void TTuetFRM::JointButtonClick()
 {
-    TJatkosFRM dialog(document_, mainForm_, edit_, TJatkosFRM::kSupportJoints, this);
+    TJatkosFRM dialog(document_, edit_, TJatkosFRM::kSupportJoints, this);
     mainForm_.Prompts().modal(dialog);
     if (dialog.result() == QDialog::Accepted) jointChosen_ = true;
     if (edit_.JointType >= 0) editor_->SetValue(kJointRow, JointText(363, edit_.JointType, edit_.P1, edit_.P2));
@@ -256,8 +252,8 @@ void TTuetFRM::StoreBTNClick()
     edit.Width = -1.0;
     if (!(several && width.trimmed().isEmpty())) {
         double value = 0.0;
-        if (!ReadNumber(width, kMinWidth, kMaxWidth, value)) {
-            ShowInputMessage(mainForm_, document_, QMessageBox::Question,
+        if (ParseField(width, value, kMinWidth, kMaxWidth) != 0) {
+            ShowInputMessage(this, QMessageBox::Question, document_.Text(111, 1),
                              RangeMessage(document_.Text(362, 1), QStringLiteral("50-999 mm")));
             return;
         }
@@ -273,7 +269,7 @@ void TTuetFRM::StoreBTNClick()
     const auto inner = [&](int k) { return k > 0 && k < table.Count() - 1; };
     // A joint goes on inner supports only: chosen for end supports alone, it cannot be stored.
     if (edit.JointType > 0 && std::none_of(selected.begin(), selected.end(), inner)) {
-        ShowInputMessage(mainForm_, document_, QMessageBox::Critical, document_.Text(367, 1));
+        ShowInputMessage(this, QMessageBox::Critical, document_.Text(111, 1), document_.Text(367, 1));
         return;
     }
     // A support carries a joint or a piece. A piece chosen here gives way to a joint chosen with it,
@@ -283,12 +279,13 @@ void TTuetFRM::StoreBTNClick()
             return (edit.JointType >= 0 && inner(k) ? edit.JointType : table.Int(k, 1)) > 0;
         };
         if (std::all_of(selected.begin(), selected.end(), keepsJoint)) {
-            ShowInputMessage(mainForm_, document_, QMessageBox::Critical,
+            ShowInputMessage(this, QMessageBox::Critical, document_.Text(111, 1),
                              FormatText(document_.Text(367, 2), Letter(selected.front())));
             return;
         }
     }
-    document_.Edit(Caption(), [&](KAIKKI_data& m) { StoreSupportEdit(m, selected, edit); }, kSupportRefresh);
+    document_.Edit(
+        Caption(), [&](KAIKKI_data& m) { StoreSupportEdit(m, selected, edit); }, kSupportRefresh);
 }
 
 void TTuetFRM::HelpBTNClick() { mainForm_.ShowHelp(kHelpDocument); }

@@ -214,8 +214,7 @@ QWidget* ValueListDelegate::createEditor(QWidget* parent, const QStyleOptionView
 {
     QWidget* editor = nullptr;
     switch (grid_.Style(index.row())) {
-    case ValueListEditor::RowStyle::Button:
-        return nullptr;
+    case ValueListEditor::RowStyle::Button: return nullptr;
     case ValueListEditor::RowStyle::PickList: {
         auto* combo = new QComboBox(parent);
         SetUpNumberBox(*combo);
@@ -224,9 +223,7 @@ QWidget* ValueListDelegate::createEditor(QWidget* parent, const QStyleOptionView
         editor = combo;
         break;
     }
-    case ValueListEditor::RowStyle::Text:
-        editor = QStyledItemDelegate::createEditor(parent, option, index);
-        break;
+    case ValueListEditor::RowStyle::Text: editor = QStyledItemDelegate::createEditor(parent, option, index); break;
     }
     if (editor != nullptr) {
         editor->setObjectName(QStringLiteral("ValueEditor%1").arg(index.row()));
@@ -269,8 +266,7 @@ QRect ValueListDelegate::ButtonRect(const QRect& cell)
 
 void ValueListDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const
 {
-    const bool button = index.column() == kValueColumn &&
-                        grid_.Style(index.row()) == ValueListEditor::RowStyle::Button;
+    const bool button = index.column() == kValueColumn && grid_.Style(index.row()) == ValueListEditor::RowStyle::Button;
     if (!button) {
         QStyledItemDelegate::paint(painter, option, index);
         return;

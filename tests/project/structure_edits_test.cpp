@@ -97,8 +97,8 @@ TEST(ChangeSpanLengths, LeavesSpansNotListedAndFitsTheLoads) {
     KAIKKI_data model("kirvos");
     // The joint of span 2 would not fit 700 mm, but span 2 keeps its length.
     SetStructure(model, {0, 4000, 4000, 4000, 0}, {{}, {}, {1, 600, 150}});
-    AddSurfaceLoad(model, 3, 500, 3000);   // beyond the sheeting once spans 1 and 3 are 1000 mm
-    AddSurfaceLoad(model, 0, 0, 12000);    // clipped to the new length
+    AddSurfaceLoad(model, 3, 500, 3000);  // beyond the sheeting once spans 1 and 3 are 1000 mm
+    AddSurfaceLoad(model, 0, 0, 12000);   // clipped to the new length
     ChangeSpanLengths(model, {1, 3, 7, -1}, 1000);
     EXPECT_EQ(Lengths(model), (std::vector<double>{0, 1000, 4000, 1000, 0}));
     EXPECT_EQ(model.Spans.Int(2, 1), 1);
@@ -179,7 +179,7 @@ TEST(DeleteSpans, KeepsOneSpanAndFitsTheLoads) {
 TEST(ChangeCantilevers, SetsBothEndsAndFitsTheLoads) {
     KAIKKI_data model("kirvos");
     SetStructure(model, {600, 4000, 0});
-    AddSurfaceLoad(model, 0, -600, 4600);  // over the left cantilever and the span
+    AddSurfaceLoad(model, 0, -600, 4600);                                  // over the left cantilever and the span
     model.Loads.Add({" "}, {-500, 0.0, 2.0, 0.0, 50.0}, {0, 1, 0, 0, 0});  // point load on the cantilever
     ChangeCantilevers(model, 0, 250);
     EXPECT_EQ(Lengths(model), (std::vector<double>{0, 4000, 250}));
@@ -192,8 +192,7 @@ TEST(ChangeCantilevers, SetsBothEndsAndFitsTheLoads) {
 
 TEST(StoreSupportEdit, JointsGoOnInnerSupportsOnlyAndTakeThePiece) {
     KAIKKI_data model("kirvos");
-    SetStructure(model, {0, 4000, 4000, 4000, 0}, {},
-                 {{100, 1}, {100, 2, 900}, {100, 0}, {100, 1}});
+    SetStructure(model, {0, 4000, 4000, 4000, 0}, {}, {{100, 1}, {100, 2, 900}, {100, 0}, {100, 1}});
     SupportEdit edit;
     edit.Width = 150;
     edit.JointType = 5;
@@ -255,23 +254,46 @@ TEST(SpanJoints, RefusalRules) {
     const Case cases[] = {
         {"a single span", {0, 6000, 0}, {}, {}, 1, typeOne, SpanJointRefusal::TooFewSpans},
         {"first of two spans", {0, 6000, 6000, 0}, {}, {}, 1, typeOne, SpanJointRefusal::None},
-        {"second of two, the first jointed", {0, 6000, 6000, 0}, {{}, typeOne}, {}, 2, typeOne,
+        {"second of two, the first jointed",
+         {0, 6000, 6000, 0},
+         {{}, typeOne},
+         {},
+         2,
+         typeOne,
          SpanJointRefusal::ClosedOnBothSides},
-        {"first of two, the support between jointed", {0, 6000, 6000, 0}, {}, {{}, {50, 0, 0, overlap}}, 1,
-         typeOne, SpanJointRefusal::ClosedOnBothSides},
-        {"middle of three, one side jointed", {0, 6000, 6000, 6000, 0}, {}, {{}, {50, 0, 0, overlap}}, 2,
-         typeOne, SpanJointRefusal::None},
-        {"middle of three, both supports jointed", {0, 6000, 6000, 6000, 0}, {},
-         {{}, {50, 0, 0, overlap}, {50, 0, 0, overlap}}, 2, typeOne, SpanJointRefusal::ClosedOnBothSides},
-        {"middle of three, both neighbours jointed", {0, 6000, 6000, 6000, 0}, {{}, typeOne, {}, typeOne}, {}, 2,
-         typeOne, SpanJointRefusal::ClosedOnBothSides},
+        {"first of two, the support between jointed",
+         {0, 6000, 6000, 0},
+         {},
+         {{}, {50, 0, 0, overlap}},
+         1,
+         typeOne,
+         SpanJointRefusal::ClosedOnBothSides},
+        {"middle of three, one side jointed",
+         {0, 6000, 6000, 6000, 0},
+         {},
+         {{}, {50, 0, 0, overlap}},
+         2,
+         typeOne,
+         SpanJointRefusal::None},
+        {"middle of three, both supports jointed",
+         {0, 6000, 6000, 6000, 0},
+         {},
+         {{}, {50, 0, 0, overlap}, {50, 0, 0, overlap}},
+         2,
+         typeOne,
+         SpanJointRefusal::ClosedOnBothSides},
+        {"middle of three, both neighbours jointed",
+         {0, 6000, 6000, 6000, 0},
+         {{}, typeOne, {}, typeOne},
+         {},
+         2,
+         typeOne,
+         SpanJointRefusal::ClosedOnBothSides},
         {"removing a joint from a closed span", {0, 6000, 0}, {}, {}, 1, {0}, SpanJointRefusal::None},
-        {"P1 + P2 / 2 reaches the span", {0, 2500, 6000, 0}, {}, {}, 1, {1, 2400, 400},
-         SpanJointRefusal::DoesNotFit},
+        {"P1 + P2 / 2 reaches the span", {0, 2500, 6000, 0}, {}, {}, 1, {1, 2400, 400}, SpanJointRefusal::DoesNotFit},
         {"P1 + P2 / 2 inside the span", {0, 2500, 6000, 0}, {}, {}, 1, {1, 2200, 400}, SpanJointRefusal::None},
         {"type 2 reaches the span", {0, 2500, 6000, 0}, {}, {}, 1, {2, 2400, 200}, SpanJointRefusal::DoesNotFit},
-        {"type 3 reaches the span", {0, 2500, 6000, 0}, {}, {}, 1, {3, 1000, 1300, 200},
-         SpanJointRefusal::DoesNotFit},
+        {"type 3 reaches the span", {0, 2500, 6000, 0}, {}, {}, 1, {3, 1000, 1300, 200}, SpanJointRefusal::DoesNotFit},
         {"type 3 inside the span", {0, 2500, 6000, 0}, {}, {}, 1, {3, 1000, 1299, 200}, SpanJointRefusal::None},
     };
     for (const Case& c : cases) {

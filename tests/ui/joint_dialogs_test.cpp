@@ -70,13 +70,13 @@ private slots:
             double pieceLength;  // stored on OK
         };
         const Case cases[] = {
-            {2, "399", false, 0},   {2, "400", true, 400},    {2, "6000", true, 6000}, {2, "6000,5", false, 0},
-            {2, "", false, 0},      {1, "399", true, 0},      {0, "", true, 0},
+            {2, "399", false, 0}, {2, "400", true, 400}, {2, "6000", true, 6000}, {2, "6000,5", false, 0},
+            {2, "", false, 0},    {1, "399", true, 0},   {0, "", true, 0},
         };
         for (const Case& c : cases) {
             f.messages.clear();
             SupportEdit edit = Edit(0, 0, 1, 0.5, -1, -1);
-            TTukipalaFRM dialog(f.document(), *f.form, edit, f.form.get());
+            TTukipalaFRM dialog(f.document(), edit, f.form.get());
             dialog.show();
             test::ChooseRow(dialog.findChild<QListWidget*>("PieceTypeLB"), c.type);
             auto* length = dialog.findChild<QComboBox*>("LengthCB");
@@ -106,7 +106,7 @@ private slots:
     {
         test::MainFormFixture f({});
         SupportEdit edit = Edit(2, 1250, 0, 0, 0, 0);
-        TTukipalaFRM dialog(f.document(), *f.form, edit, f.form.get());
+        TTukipalaFRM dialog(f.document(), edit, f.form.get());
         dialog.show();
         QCOMPARE(dialog.findChild<QListWidget*>("PieceTypeLB")->currentRow(), 2);
         QCOMPARE(dialog.findChild<QComboBox*>("LengthCB")->currentText(), QString("1250"));
@@ -152,7 +152,7 @@ private slots:
         for (const Case& c : cases) {
             f.messages.clear();
             SupportEdit edit = Edit(-1, -1, -1, -1, -1, -1);
-            TJatkosFRM dialog(f.document(), *f.form, edit, c.mode, f.form.get());
+            TJatkosFRM dialog(f.document(), edit, c.mode, f.form.get());
             Answer(dialog, c.type, c.typed);
             if (c.message == nullptr) {
                 QVERIFY2(f.messages.empty(), c.name);
@@ -177,7 +177,7 @@ private slots:
     {
         test::MainFormFixture f({});
         SupportEdit edit = Edit(0, 0, 4, 0.25, 0.3, 0);
-        TJatkosFRM dialog(f.document(), *f.form, edit, TJatkosFRM::kSupportJoints, f.form.get());
+        TJatkosFRM dialog(f.document(), edit, TJatkosFRM::kSupportJoints, f.form.get());
         dialog.show();
         auto* types = dialog.findChild<QListWidget*>("JointTypeLB");
         QCOMPARE(types->currentRow(), 4);
@@ -203,7 +203,7 @@ private slots:
         test::MainFormFixture f({});
         for (const int mode : {int(TJatkosFRM::kSupportJoints), int(TJatkosFRM::kSpanJoints)}) {
             SupportEdit edit;
-            TJatkosFRM dialog(f.document(), *f.form, edit, mode, f.form.get());
+            TJatkosFRM dialog(f.document(), edit, mode, f.form.get());
             auto* types = dialog.findChild<QListWidget*>("JointTypeLB");
             QCOMPARE(types->count(), mode == TJatkosFRM::kSupportJoints ? 9 : 4);
             for (int type = 0; type < types->count(); ++type) {
@@ -217,7 +217,7 @@ private slots:
     {
         test::MainFormFixture f({});
         SupportEdit edit = Edit(-1, -1, -1, -1, -1, -1);
-        TJatkosFRM dialog(f.document(), *f.form, edit, TJatkosFRM::kSpanJoints, f.form.get());
+        TJatkosFRM dialog(f.document(), edit, TJatkosFRM::kSpanJoints, f.form.get());
         dialog.show();
         QApplication::setActiveWindow(&dialog);
         QVERIFY(QTest::qWaitForWindowActive(&dialog));

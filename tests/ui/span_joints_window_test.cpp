@@ -20,8 +20,7 @@ namespace kirvos {
 namespace {
 
 struct SpanJointsWindow {
-    explicit SpanJointsWindow(const char* example = "roof_three_spans.ws1")
-        : f({SpanJointsWindowEntry()}, example)
+    explicit SpanJointsWindow(const char* example = "roof_three_spans.ws1") : f({SpanJointsWindowEntry()}, example)
     {
         window = f.Child<TAukkoJatkosFRM>(kSpanJointsWindow);
         if (window == nullptr) return;
@@ -134,7 +133,8 @@ private slots:
         w.Choose(2, {"600", "150"});
         w.Store();
         QVERIFY(w.f.messages.empty());
-        QCOMPARE(w.f.document().Model().Spans.Line(1), std::string("Aukko;0;2;0;0;0;4000.000;0.000;600.000;150.000;0.000"));
+        QCOMPARE(w.f.document().Model().Spans.Line(1),
+                 std::string("Aukko;0;2;0;0;0;4000.000;0.000;600.000;150.000;0.000"));
         QCOMPARE(w.list->topLevelItem(0)->text(1), QString("joint from the left support 600 mm"));
         w.Select({2});
         w.Choose(1, {"600", "150"});
@@ -194,7 +194,8 @@ private slots:
         w.Choose(1, {"2200", "400"});
         w.Store();
         QVERIFY(w.f.messages.empty());
-        QCOMPARE(w.f.document().Model().Spans.Line(2), std::string("Aukko;0;1;0;0;0;2500.000;0.000;2200.000;400.000;0.000"));
+        QCOMPARE(w.f.document().Model().Spans.Line(2),
+                 std::string("Aukko;0;1;0;0;0;2500.000;0.000;2200.000;400.000;0.000"));
     }
 
     void ADoubleClickOrEnterOnASpanOpensTheDialog()

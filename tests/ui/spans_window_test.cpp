@@ -41,7 +41,8 @@ struct SpansWindow {
     void TypeLength(const QString& text)
     {
         if (!editor->IsEditing()) {
-            QTest::mouseClick(editor->viewport(), Qt::LeftButton, {}, editor->visualItemRect(editor->item(0, 1)).center());
+            QTest::mouseClick(editor->viewport(), Qt::LeftButton, {},
+                              editor->visualItemRect(editor->item(0, 1)).center());
         }
         QTRY_VERIFY(editor->IsEditing());
         auto* combo = qobject_cast<QComboBox*>(editor->OpenEditor());
@@ -98,7 +99,7 @@ private slots:
         QSignalSpy refreshed(&w.document(), &ProjectDocument::refreshRequested);
         w.Select({1, 3});
         QCOMPARE(w.editor->Value(0), QString());  // several spans: no length shown
-        w.TypeLength("3750,5");                    // the decimal comma is a designer's right
+        w.TypeLength("3750,5");                   // the decimal comma is a designer's right
         w.Press("ChangeBTN");
         QCOMPARE(test::SpanLengths(w.document()), (std::vector<double>{600, 3750.5, 4500, 3750.5, 0}));
         QCOMPARE(w.document().UndoStack().count(), 1);
@@ -163,12 +164,14 @@ private slots:
     {
         SpansWindow w;
         // Two joints 1500 mm long, 1000 mm from either support, in span 2; one joint in span 3.
-        w.document().Edit("setup", [](KAIKKI_data& m) {
-            m.Spans.Change(2, nullptr, std::vector<double>{4500, 0, 1000, 1000, 1500}.data(),
-                           std::vector<int>{0, 3, 0, 0, 0}.data());
-            m.Spans.Change(3, nullptr, std::vector<double>{4000, 0, 600, 150, 0}.data(),
-                           std::vector<int>{0, 1, 0, 0, 0}.data());
-        }, {});
+        w.document().Edit("setup",
+                          [](KAIKKI_data& m) {
+                              m.Spans.Change(2, nullptr, std::vector<double>{4500, 0, 1000, 1000, 1500}.data(),
+                                             std::vector<int>{0, 3, 0, 0, 0}.data());
+                              m.Spans.Change(3, nullptr, std::vector<double>{4000, 0, 600, 150, 0}.data(),
+                                             std::vector<int>{0, 1, 0, 0, 0}.data());
+                          },
+                          {});
         w.Select({2});
         w.TypeLength("5001");
         w.Press("ChangeBTN");
@@ -231,7 +234,10 @@ private slots:
             double leftLength;  // mm, or -1 when refused
             double rightLength;
         };
-        const Case cases[] = {{"10", "0", -1, -1}, {"0", "24,9", -1, -1}, {"0", "25", 0, 25}, {"25", "1200", 25, 1200},
+        const Case cases[] = {{"10", "0", -1, -1},
+                              {"0", "24,9", -1, -1},
+                              {"0", "25", 0, 25},
+                              {"25", "1200", 25, 1200},
                               {"", "0", -1, -1}};
         for (const Case& c : cases) {
             SpansWindow w;

@@ -97,7 +97,8 @@ private slots:
         // A changed span as the spans window makes it: the command, the refresh of all three windows
         // in the protocol's order, and painting them.
         const Timing change = Time([&] {
-            document.Edit("Spans", [&](KAIKKI_data& m) { m.Spans.SetReal(1, 0, m.Spans.Real(1, 0) == 4000 ? 4100 : 4000); },
+            document.Edit("Spans",
+                          [&](KAIKKI_data& m) { m.Spans.SetReal(1, 0, m.Spans.Real(1, 0) == 4000 ? 4100 : 4000); },
                           {kStructurePictureWindow, kSpansWindow, kSupportsWindow, kSpanJointsWindow, kLoadsWindow,
                            kCurvesWindow});
             for (QWidget* window : windows) window->repaint();

@@ -129,8 +129,8 @@ private slots:
             bool several;
             double stored;  // -1: refused
         };
-        const Case cases[] = {{"49", false, -1},  {"50", false, 50},  {"999", false, 999}, {"1000", false, -1},
-                              {"99,5", false, 99.5}, {" ", false, -1}, {" ", true, 100}, {"x", true, -1}};
+        const Case cases[] = {{"49", false, -1},     {"50", false, 50}, {"999", false, 999}, {"1000", false, -1},
+                              {"99,5", false, 99.5}, {" ", false, -1},  {" ", true, 100},    {"x", true, -1}};
         for (const Case& c : cases) {
             SupportsWindow w;
             if (c.several) {
