@@ -1,8 +1,8 @@
 #!/usr/bin/env python3
-"""Draws the pictures of the support piece and joint dialogs as SVG files in src/ui/pictures/ and
-writes their resource file src/ui/pictures.qrc.
+"""Draws the pictures of the support piece and joint dialogs as SVG files in src/ui/pictures/.
 
-Run by hand from the repository root (Python 3, standard library only):
+Run by hand from the repository root (Python 3, standard library only), then run
+tools/ui_icons.py, which lists these files in the resource file:
 
     python3 tools/joint_pictures.py           # writes the files
     python3 tools/joint_pictures.py --check   # lists the files that differ from what it would write
@@ -17,7 +17,8 @@ dimensions carry no unit), aukkojatkos0..3 the span joint types, tukipala0..2 th
 import os
 import sys
 
-from generated_files import resource_file, write_or_check_paths
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from generated_files import write_or_check  # noqa: E402
 
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 PICTURE_DIR = os.path.join(ROOT, "src", "ui", "pictures")
@@ -165,9 +166,7 @@ PICTURES["tukipala2"] = support_scene(
 
 
 def main(argv):
-    files = {os.path.join(PICTURE_DIR, name + ".svg"): body for name, body in PICTURES.items()}
-    files[os.path.join(ROOT, "src", "ui", "pictures.qrc")] = resource_file("pictures", PICTURES)
-    return write_or_check_paths(files, argv)
+    return write_or_check({name + ".svg": body for name, body in PICTURES.items()}, argv, PICTURE_DIR)
 
 
 if __name__ == "__main__":

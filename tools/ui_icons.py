@@ -6,6 +6,8 @@ Run by hand from the repository root (Python 3, standard library only):
     python3 tools/ui_icons.py           # writes the files
     python3 tools/ui_icons.py --check   # lists the files that differ from what it would write
 
+The resource file also lists the windows' pictures in src/ui/pictures/ (tools/window_pictures.py).
+
 Every icon is drawn on a 24 x 24 grid with strokes of 1.5 units, so it stays sharp at any size the
 speed bar asks for. The logo is 96 x 24; kirvos.svg is the program's window icon.
 """
@@ -13,10 +15,9 @@ speed bar asks for. The logo is 96 x 24; kirvos.svg is the program's window icon
 import os
 import sys
 
-from generated_files import resource_file, write_or_check_paths
-
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 ICON_DIR = os.path.join(ROOT, "src", "ui", "icons")
+PICTURE_DIR = os.path.join(ROOT, "src", "ui", "pictures")
 
 INK = "#2b3f55"
 BLUE = "#2f7fc1"
@@ -205,10 +206,29 @@ ICONS["logo"] = svg(
     96, 24)
 
 
+def resource_file():
+    lines = ['<!DOCTYPE RCC>', '<RCC version="1.0">', '<qresource prefix="/">']
+    lines += ['    <file>icons/%s.svg</file>' % name for name in sorted(ICONS)]
+    # The windows' own pictures (src/ui/pictures, drawn by their generators in tools/).
+    lines += ['    <file>pictures/%s</file>' % name for name in sorted(os.listdir(PICTURE_DIR))
+              if name.endswith(".svg")] if os.path.isdir(PICTURE_DIR) else []
+    lines += ['</qresource>', '</RCC>', '']
+    return "\n".join(lines)
+
+
 def main(argv):
     files = {os.path.join(ICON_DIR, name + ".svg"): text for name, text in ICONS.items()}
-    files[os.path.join(ROOT, "src", "ui", "ui_resources.qrc")] = resource_file("icons", ICONS)
-    return write_or_check_paths(files, argv)
+    files[os.path.join(ROOT, "src", "ui", "ui_resources.qrc")] = resource_file()
+    if "--check" in argv:
+        stale = [p for p, text in files.items() if not os.path.exists(p) or open(p, encoding="utf-8").read() != text]
+        for p in stale:
+            print("differs: " + os.path.relpath(p, ROOT))
+        return 1 if stale else 0
+    os.makedirs(ICON_DIR, exist_ok=True)
+    for p, text in files.items():
+        with open(p, "w", encoding="utf-8", newline="\n") as f:
+            f.write(text)
+    return 0
 
 
 if __name__ == "__main__":

@@ -17,6 +17,8 @@ namespace kirvos {
 
 namespace {
 
+using Check = MitoitusTulosVektori;
+
 // The search runs on whole steps of kLoadStep: step k is the load k / kStepsPerUnit kN/m2.
 constexpr long kStepsPerUnit = 1000;
 constexpr long kLastStep = static_cast<long>(kLoadSearchLimit) * kStepsPerUnit;
@@ -28,7 +30,8 @@ constexpr int kStrengthTarget = -1;  // the strength checks; 0, 1, ... the defle
 double StepLoad(long step) { return static_cast<double>(step) / kStepsPerUnit; }
 
 bool IsStrengthCheck(int kind) {
-    return (kind >= kSupportMoment && kind <= kMomentShear) || kind == kSpanMoment || kind == kSpanShear;
+    return (kind >= Check::kSupportMoment && kind <= Check::kMomentShear) || kind == Check::kSpanMoment ||
+           kind == Check::kSpanShear;
 }
 
 void SetTableLoad(KAIKKI_data& model, TableLoad load, double value) {
@@ -97,7 +100,7 @@ const Trial& CellSearch::At(long step) {
                 trial.strength = use;
                 trial.check = kind;
             }
-        } else if (kind == kDeflection) {
+        } else if (kind == Check::kDeflection) {
             // The limits L/n belong to the spans; a cantilever's tip is not tabulated.
             const int span = results.Int(r, 2);
             if (span <= 0 || span >= lastSpan) continue;

@@ -156,6 +156,7 @@ constexpr TextKeyRange kKeys[] = {
     {U, 382, 1, 12, false, "", "loads window: basic load rows"},
     {U, 383, 1, 9, false, "", "loads window: load kinds, types, list word, input rows"},
     {U, 384, 1, 5, false, "", "loads window: load position and value messages"},
+    {U, 384, 6, 7, false, "", "loads window: notes of a load without value and of the bearing width range"},
     {U, 385, 1, 2, false, "", "loads window: input grid hints"},
     {U, 386, 1, 4, false, "", "loads window: basic load hints"},
 

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <vector>
 
-#include "design/sheet_checks.h"
+#include "project/design_result_vector.h"
 #include "records/language_dictionary.h"
 #include "records/number_format.h"
 #include "report/rich_text_writers.h"
@@ -50,8 +50,10 @@ enum PageText {
 };
 
 // Strength check kinds in the order of their names (texts 31...37).
-constexpr int kCheckKinds[] = {kSupportMoment, kSupportShear, kSupportReaction, kMomentReaction,
-                               kMomentShear,   kSpanMoment,   kSpanShear};
+using Check = MitoitusTulosVektori;
+constexpr int kCheckKinds[] = {Check::kSupportMoment, Check::kSupportShear, Check::kSupportReaction,
+                               Check::kMomentReaction, Check::kMomentShear, Check::kSpanMoment,
+                               Check::kSpanShear};
 constexpr const char* kCheckCodes[] = {"Ms", "Vs", "R", "MR", "MV", "M", "V"};
 
 class Labels {

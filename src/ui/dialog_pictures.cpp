@@ -3,15 +3,13 @@
 #include <QFile>
 #include <QIcon>
 
-// Q_INIT_RESOURCE must be used outside any namespace.
-static void InitPicturesOnce() { Q_INIT_RESOURCE(pictures); }
+#include "ui/ui_resources.h"
 
 namespace kirvos {
 
 QPixmap DialogPicture(const QString& name, QSize size, qreal devicePixelRatio)
 {
-    static const bool registered = (InitPicturesOnce(), true);
-    (void)registered;
+    InitUiResources();
     const QString path = QStringLiteral(":/pictures/%1.svg").arg(name);
     if (!QFile::exists(path)) return QPixmap();
     return QIcon(path).pixmap(size, devicePixelRatio);

@@ -1,7 +1,7 @@
 #pragma once
 // The pictures of the support piece and joint dialogs: vector drawings in the program's resources
-// (tools/joint_pictures.py draws them), named "tukijatkos%d" (support joints), "aukkojatkos%d" (span
-// joints) and "tukipala%d" (support pieces).
+// (src/ui/pictures, drawn by tools/joint_pictures.py), named "tukijatkos%d" (support joints),
+// "aukkojatkos%d" (span joints) and "tukipala%d" (support pieces).
 
 #include <QPixmap>
 #include <QSize>

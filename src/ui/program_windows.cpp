@@ -18,11 +18,13 @@ std::vector<WindowEntry> ProgramWindows()
     windows.push_back(SupportsWindowEntry());
 
     // TKuormaFRM, loads
+    windows.push_back(LoadsWindowEntry());
 
     // TPaatiedotFRM, project data
     windows.push_back(ProjectDataWindowEntry());
 
     // TKiinnikeFRM, fasteners
+    windows.push_back(FastenersWindowEntry());
 
     // TMitoitusFRM, design
 

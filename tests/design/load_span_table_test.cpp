@@ -105,7 +105,7 @@ double SpanDeflectionUse(const KAIKKI_data& model) {
     double use = 0.0;
     for (int r = 0; r < model.DesignResults.Count(); ++r) {
         const int span = model.DesignResults.Int(r, 2);
-        if (model.DesignResults.Int(r, 1) == kDeflection && span > 0 && span < model.Spans.Count() - 1) {
+        if (model.DesignResults.Int(r, MitoitusTulosVektori::kKind) == MitoitusTulosVektori::kDeflection && span > 0 && span < model.Spans.Count() - 1) {
             use = std::max(use, model.DesignResults.Real(r, 1));
         }
     }
