@@ -6,18 +6,13 @@
 
 namespace kirvos {
 
-void SetUpNumberBox(QComboBox& box)
-{
-    box.setEditable(true);
-    box.setInsertPolicy(QComboBox::NoInsert);
-    box.setCompleter(nullptr);
-}
-
 QComboBox* MakeNumberBox(QWidget* parent, const QString& objectName, const QStringList& choices)
 {
     auto* box = new QComboBox(parent);
     box->setObjectName(objectName);
-    SetUpNumberBox(*box);
+    box->setEditable(true);
+    box->setInsertPolicy(QComboBox::NoInsert);
+    box->setCompleter(nullptr);
     box->addItems(choices);
     return box;
 }

@@ -14,8 +14,6 @@ namespace kirvos {
 // An editable pick list for a number: the choices are offered, anything may be typed, and what is
 // typed stays as typed (no completion from the choices: "30" must not become "3000").
 QComboBox* MakeNumberBox(QWidget* parent, const QString& objectName, const QStringList& choices = {});
-// The same set-up on a box made elsewhere.
-void SetUpNumberBox(QComboBox& box);
 
 // "<label> = ? (<range>)": the field's label without its keyboard accelerator and closing colon.
 //   RangeMessage("Support &width [mm]:", "50-999 mm")  ->  "Support width [mm] = ? (50-999 mm)"

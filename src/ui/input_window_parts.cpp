@@ -10,6 +10,7 @@
 #include <QVBoxLayout>
 
 #include "ui/dialog_pictures.h"
+#include "ui/value_grid.h"
 
 namespace kirvos {
 
@@ -24,8 +25,7 @@ QPushButton* MakeButton(QWidget& parent, const char* name)
 
 }  // namespace
 
-ListEditorParts BuildListEditorWindow(QWidget& window, const QString& listName, int columns,
-                                      const std::vector<ValueListEditor::RowStyle>& rows)
+ListEditorParts BuildListEditorWindow(QWidget& window, const QString& listName, int columns, int rows)
 {
     ListEditorParts parts;
     QTreeWidget* list = parts.list = new QTreeWidget(&window);
@@ -49,9 +49,10 @@ ListEditorParts BuildListEditorWindow(QWidget& window, const QString& listName, 
     parts.editorLabel = new QLabel(&window);
     parts.editorLabel->setObjectName(QStringLiteral("EditorLBL"));
     parts.editorLabel->setWordWrap(true);
-    parts.editor = new ValueListEditor(&window);
+    parts.editor = new ValueGrid(&window);
     parts.editor->setObjectName(QStringLiteral("ValueListEditor1"));
-    parts.editor->SetRows(rows);
+    parts.editor->setFixedHeight(parts.editor->RowsHeight(rows));
+    parts.editor->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     parts.editorLabel->setBuddy(parts.editor);
 
     parts.store = MakeButton(window, "StoreBTN");
@@ -73,6 +74,15 @@ ListEditorParts BuildListEditorWindow(QWidget& window, const QString& listName, 
     QWidget::setTabOrder(parts.close, parts.help);
     QObject::connect(parts.close, &QPushButton::clicked, &window, [&window] { CloseChildWindow(window); });
     return parts;
+}
+
+void EditGridRow(ValueGrid& grid, int row)
+{
+    if (row < 0 || row >= grid.rowCount()) return;
+    grid.CommitEditor();
+    grid.setFocus(Qt::OtherFocusReason);
+    grid.setCurrentCell(row, 1);
+    if (grid.currentIndex().flags() & Qt::ItemIsEditable) grid.edit(grid.currentIndex());
 }
 
 void CloseChildWindow(QWidget& window)

@@ -3,30 +3,34 @@
 // or spans with a value-list editor and the Store, Close and Help buttons under it, and a dialog's
 // picture (a dialog's OK, Cancel and Help buttons are input_dialog_support.h's).
 
-#include <vector>
-
-#include "ui/value_list_editor.h"
+#include <QString>
 
 class QLabel;
 class QListWidget;
 class QPushButton;
 class QTreeWidget;
+class QWidget;
 
 namespace kirvos {
 
+class ValueGrid;
+
 // A child window of a multi-select list with columns (a header naming them), the label and the
-// value-list editor for the selected lines, and the Store, Close and Help buttons, laid out top to
-// bottom in that order, which is also the order of the Tab key.
+// value grid (of `rows` rows, all shown) for the selected lines, and the Store, Close and Help
+// buttons, laid out top to bottom in that order, which is also the order of the Tab key.
 struct ListEditorParts {
-    QTreeWidget* list = nullptr;        // "<listName>"
-    QLabel* editorLabel = nullptr;      // "EditorLBL", the editor's buddy
-    ValueListEditor* editor = nullptr;  // "ValueListEditor1"
-    QPushButton* store = nullptr;       // "StoreBTN"
-    QPushButton* close = nullptr;       // "CloseBTN"
-    QPushButton* help = nullptr;        // "OhjeBTN"
+    QTreeWidget* list = nullptr;    // "<listName>"
+    QLabel* editorLabel = nullptr;  // "EditorLBL", the editor's buddy
+    ValueGrid* editor = nullptr;    // "ValueListEditor1"
+    QPushButton* store = nullptr;   // "StoreBTN"
+    QPushButton* close = nullptr;   // "CloseBTN"
+    QPushButton* help = nullptr;    // "OhjeBTN"
 };
-ListEditorParts BuildListEditorWindow(QWidget& window, const QString& listName, int columns,
-                                      const std::vector<ValueListEditor::RowStyle>& rows);
+ListEditorParts BuildListEditorWindow(QWidget& window, const QString& listName, int columns, int rows);
+
+// Makes row current in the grid, gives it the focus and opens the row's editor (a row that is not
+// typed in only becomes current).
+void EditGridRow(ValueGrid& grid, int row);
 
 // Closes a child window: its frame in the main window's document area minimises it.
 void CloseChildWindow(QWidget& window);

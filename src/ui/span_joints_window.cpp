@@ -16,7 +16,7 @@
 #include "ui/program_windows.h"
 #include "ui/project_document.h"
 #include "ui/ui_text.h"
-#include "ui/value_list_editor.h"
+#include "ui/value_grid.h"
 
 namespace kirvos {
 
@@ -58,8 +58,7 @@ TAukkoJatkosFRM::TAukkoJatkosFRM(ProjectDocument& document, TMainForm& mainForm)
     setMinimumSize(200, 270);
     setMaximumWidth(300);
 
-    const ListEditorParts parts =
-        BuildListEditorWindow(*this, QStringLiteral("SpanJointsLB"), kColumns, {ValueListEditor::RowStyle::Button});
+    const ListEditorParts parts = BuildListEditorWindow(*this, QStringLiteral("SpanJointsLB"), kColumns, 1);
     spans_ = parts.list;
     editorLabel_ = parts.editorLabel;
     editor_ = parts.editor;
@@ -74,7 +73,7 @@ TAukkoJatkosFRM::TAukkoJatkosFRM(ProjectDocument& document, TMainForm& mainForm)
     // where the desktop activates items with one click).
     connect(spans_, &QTreeWidget::itemDoubleClicked, this, [this] { JointButtonClick(); });
     spans_->installEventFilter(this);
-    connect(editor_, &ValueListEditor::buttonClicked, this, [this] { JointButtonClick(); });
+    connect(editor_, &ValueGrid::ellipsisClicked, this, [this] { JointButtonClick(); });
     connect(store_, &QPushButton::clicked, this, &TAukkoJatkosFRM::StoreBTNClick);
     connect(help_, &QPushButton::clicked, this, &TAukkoJatkosFRM::HelpBTNClick);
 
@@ -98,8 +97,7 @@ void TAukkoJatkosFRM::SetCaptions()
     store_->setText(document_.Text(561, 6));
     close_->setText(document_.Text(561, 7));
     help_->setText(document_.Text(561, 8));
-    editor_->SetCaption(0, document_.Text(562, 1));
-    editor_->SetHint(0, document_.Text(564, 1));
+    BuildEditor();
 }
 
 bool TAukkoJatkosFRM::eventFilter(QObject* watched, QEvent* event)
@@ -174,10 +172,10 @@ void TAukkoJatkosFRM::BuildEditor()
 {
     edit_ = SupportEdit{};
     const std::vector<int> selected = SelectedSpans();
-    if (selected.size() != 1) {
-        editor_->SetValue(0, kBlank);
-        return;
-    }
+    editor_->ClearRows();
+    editor_->AddRow(document_.Text(562, 1), kBlank, ValueGrid::RowKind::Button);
+    editor_->SetRowHint(0, document_.Text(564, 1));
+    if (selected.size() != 1) return;
     const int k = selected.front();
     const JanneVektori& table = document_.Model().Spans;
     edit_.JointType = table.Int(k, 1);
@@ -199,7 +197,7 @@ void TAukkoJatkosFRM::JointButtonClick()
 
 void TAukkoJatkosFRM::StoreBTNClick()
 {
-    editor_->CommitEdit();
+    editor_->CommitEditor();
     const std::vector<int> selected = SelectedSpans();
     if (selected.empty()) return;
     SupportEdit edit = edit_;

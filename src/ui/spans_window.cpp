@@ -20,7 +20,7 @@
 #include "ui/program_windows.h"
 #include "ui/project_document.h"
 #include "ui/ui_text.h"
-#include "ui/value_list_editor.h"
+#include "ui/value_grid.h"
 
 namespace kirvos {
 
@@ -66,10 +66,10 @@ TJanneIkkunaFRM::TJanneIkkunaFRM(ProjectDocument& document, TMainForm& mainForm)
 
     editorLabel_ = new QLabel(this);
     editorLabel_->setObjectName(QStringLiteral("LengthLBL"));
-    editor_ = new ValueListEditor(this);
+    editor_ = new ValueGrid(this);
     editor_->setObjectName(QStringLiteral("ValueListEditor1"));
-    editor_->SetRows({ValueListEditor::RowStyle::PickList});
-    editor_->SetChoices(0, {"1000", "2000", "3000", "4000", "5000", "6000"});
+    editor_->setFixedHeight(editor_->RowsHeight(1));
+    editor_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     editorLabel_->setBuddy(editor_);
 
     add_ = Button(this, "AddBTN");
@@ -124,8 +124,8 @@ TJanneIkkunaFRM::TJanneIkkunaFRM(ProjectDocument& document, TMainForm& mainForm)
         if (!refreshing_) ShowSelected();
     });
     // A click or Enter on a span hands the focus to the length editor.
-    connect(spans_, &QListWidget::itemClicked, this, [this] { editor_->EditRow(0); });
-    connect(spans_, &QListWidget::itemActivated, this, [this] { editor_->EditRow(0); });
+    connect(spans_, &QListWidget::itemClicked, this, [this] { EditGridRow(*editor_, 0); });
+    connect(spans_, &QListWidget::itemActivated, this, [this] { EditGridRow(*editor_, 0); });
     connect(add_, &QPushButton::clicked, this, &TJanneIkkunaFRM::AddBTNClick);
     connect(change_, &QPushButton::clicked, this, &TJanneIkkunaFRM::ChangeBTNClick);
     connect(delete_, &QPushButton::clicked, this, &TJanneIkkunaFRM::DeleteBTNClick);
@@ -154,7 +154,12 @@ void TJanneIkkunaFRM::SetCaptions()
     leftLabel_->setText(document_.Text(341, 7));
     rightLabel_->setText(document_.Text(341, 8));
     cantilevers_->setText(document_.Text(341, 9));
-    editor_->SetCaption(0, document_.Text(343, 1));
+    // The one row of the length, keeping what it shows.
+    editor_->CommitEditor();
+    const QString length = editor_->rowCount() > 0 ? editor_->Value(0) : QString();
+    editor_->ClearRows();
+    editor_->AddRow(document_.Text(343, 1), length, ValueGrid::RowKind::PickList,
+                    {"1000", "2000", "3000", "4000", "5000", "6000"});
 }
 
 void TJanneIkkunaFRM::showEvent(QShowEvent* event)
@@ -237,6 +242,7 @@ void TJanneIkkunaFRM::Message(QMessageBox::Icon icon, const QString& text)
 
 void TJanneIkkunaFRM::ChangeBTNClick()
 {
+    editor_->CommitEditor();
     const QString text = editor_->Value(0);
     const std::vector<int> lines = SelectedSpans();
     if (lines.empty()) return;
@@ -257,6 +263,7 @@ void TJanneIkkunaFRM::ChangeBTNClick()
 void TJanneIkkunaFRM::AddBTNClick()
 {
     double length = 0.0;
+    editor_->CommitEditor();
     if (ParseField(editor_->Value(0), length, kMinInnerSpan, kMaxLength) != 0) {
         Message(QMessageBox::Question, RangeMessage(editorLabel_->text(), Range(kMinInnerSpan, kMaxLength)));
         return;
@@ -271,7 +278,7 @@ void TJanneIkkunaFRM::AddBTNClick()
 
 void TJanneIkkunaFRM::DeleteBTNClick()
 {
-    editor_->CommitEdit();
+    editor_->CommitEditor();
     const std::vector<int> lines = SelectedSpans();
     if (lines.empty()) return;
     if (static_cast<int>(lines.size()) >= spans_->count()) {
@@ -286,7 +293,7 @@ void TJanneIkkunaFRM::DeleteBTNClick()
 
 void TJanneIkkunaFRM::CantileversBTNClick()
 {
-    editor_->CommitEdit();
+    editor_->CommitEditor();
     double lengths[2] = {0.0, 0.0};
     const QComboBox* boxes[2] = {left_, right_};
     const QLabel* labels[2] = {leftLabel_, rightLabel_};

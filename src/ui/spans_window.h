@@ -20,7 +20,7 @@ namespace kirvos {
 
 class ProjectDocument;
 class TMainForm;
-class ValueListEditor;
+class ValueGrid;
 
 class TJanneIkkunaFRM : public QWidget, public ProgramWindow {
     Q_OBJECT
@@ -62,7 +62,7 @@ private:
     QLabel* spansLabel_ = nullptr;
     QListWidget* spans_ = nullptr;
     QLabel* editorLabel_ = nullptr;
-    ValueListEditor* editor_ = nullptr;
+    ValueGrid* editor_ = nullptr;
     QPushButton* add_ = nullptr;
     QPushButton* change_ = nullptr;
     QPushButton* delete_ = nullptr;

@@ -17,7 +17,7 @@
 #include "ui/project_document.h"
 #include "ui/support_piece_dialog.h"
 #include "ui/ui_text.h"
-#include "ui/value_list_editor.h"
+#include "ui/value_grid.h"
 
 namespace kirvos {
 
@@ -63,9 +63,7 @@ TTuetFRM::TTuetFRM(ProjectDocument& document, TMainForm& mainForm)
     setMinimumSize(250, 270);
     setMaximumWidth(450);
 
-    const ListEditorParts parts = BuildListEditorWindow(
-        *this, QStringLiteral("SupportsLB"), kColumns,
-        {ValueListEditor::RowStyle::PickList, ValueListEditor::RowStyle::Button, ValueListEditor::RowStyle::Button});
+    const ListEditorParts parts = BuildListEditorWindow(*this, QStringLiteral("SupportsLB"), kColumns, 3);
     supports_ = parts.list;
     editorLabel_ = parts.editorLabel;
     editor_ = parts.editor;
@@ -76,8 +74,8 @@ TTuetFRM::TTuetFRM(ProjectDocument& document, TMainForm& mainForm)
     connect(supports_, &QTreeWidget::itemSelectionChanged, this, [this] {
         if (!refreshing_) BuildEditor();
     });
-    connect(supports_, &QTreeWidget::itemActivated, this, [this] { editor_->EditRow(kWidthRow); });
-    connect(editor_, &ValueListEditor::buttonClicked, this, [this](int row) {
+    connect(supports_, &QTreeWidget::itemActivated, this, [this] { EditGridRow(*editor_, kWidthRow); });
+    connect(editor_, &ValueGrid::ellipsisClicked, this, [this](int row) {
         if (row == kPieceRow) PieceButtonClick();
         if (row == kJointRow) JointButtonClick();
     });
@@ -104,10 +102,7 @@ void TTuetFRM::SetCaptions()
     close_->setText(document_.Text(361, 4));
     help_->setText(document_.Text(361, 5));
     supports_->setHeaderLabels({document_.Text(366, 1), document_.Text(366, 2), document_.Text(366, 3)});
-    for (int row = kWidthRow; row <= kJointRow; ++row) {
-        editor_->SetCaption(row, document_.Text(362, row + 1));
-        editor_->SetHint(row, document_.Text(365, row + 1));
-    }
+    BuildEditor();
 }
 
 void TTuetFRM::showEvent(QShowEvent* event)
@@ -202,11 +197,12 @@ void TTuetFRM::BuildEditor()
     const std::vector<int> selected = SelectedSupports();
     QStringList widths{"50", "100", "150", "200"};
     if (selected.size() > 1) widths << kBlank;
-    editor_->SetChoices(kWidthRow, widths);
-    if (selected.size() != 1) {
-        for (int row = kWidthRow; row <= kJointRow; ++row) editor_->SetValue(row, kBlank);
-        return;
-    }
+    editor_->ClearRows();
+    editor_->AddRow(document_.Text(362, 1), kBlank, ValueGrid::RowKind::PickList, widths);
+    editor_->AddRow(document_.Text(362, 2), kBlank, ValueGrid::RowKind::Button);
+    editor_->AddRow(document_.Text(362, 3), kBlank, ValueGrid::RowKind::Button);
+    for (int row = kWidthRow; row <= kJointRow; ++row) editor_->SetRowHint(row, document_.Text(365, row + 1));
+    if (selected.size() != 1) return;
     const int s = selected.front();
     const TukiVektori& table = document_.Model().Supports;
     edit_.Width = table.Real(s, 0);
@@ -242,7 +238,7 @@ void TTuetFRM::JointButtonClick()
 
 void TTuetFRM::StoreBTNClick()
 {
-    editor_->CommitEdit();
+    editor_->CommitEditor();
     const std::vector<int> selected = SelectedSupports();
     if (selected.empty()) return;
     const bool several = selected.size() > 1;

@@ -20,7 +20,7 @@ namespace kirvos {
 
 class ProjectDocument;
 class TMainForm;
-class ValueListEditor;
+class ValueGrid;
 
 class TTuetFRM : public QWidget, public ProgramWindow {
     Q_OBJECT
@@ -65,7 +65,7 @@ private:
     TMainForm& mainForm_;
     QTreeWidget* supports_ = nullptr;
     QLabel* editorLabel_ = nullptr;
-    ValueListEditor* editor_ = nullptr;
+    ValueGrid* editor_ = nullptr;
     QPushButton* store_ = nullptr;
     QPushButton* close_ = nullptr;
     QPushButton* help_ = nullptr;

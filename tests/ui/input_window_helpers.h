@@ -14,6 +14,8 @@
 #include <functional>
 #include <vector>
 
+#include "ui/input_window_parts.h"
+#include "ui/value_grid.h"
 #include "ui_fixture.h"
 
 namespace kirvos::test {
@@ -47,6 +49,16 @@ inline void ClickRows(QAbstractItemView* view, const std::vector<int>& rows)
         QTest::mouseClick(view->viewport(), Qt::LeftButton, first ? Qt::NoModifier : Qt::ControlModifier, r.center());
         first = false;
     }
+}
+
+// The editor open on the grid's current value, or null.
+inline QWidget* OpenEditor(ValueGrid* grid) { return grid->indexWidget(grid->currentIndex()); }
+
+// What a row of the grid holds, with the text of an open editor stored first.
+inline QString GridValue(ValueGrid* grid, int row)
+{
+    grid->CommitEditor();
+    return grid->Value(row);
 }
 
 // Replaces what an editable combo box shows by typing, as the designer does.

@@ -13,7 +13,7 @@
 #include "ui/joint_dialog.h"
 #include "ui/program_windows.h"
 #include "ui/span_joints_window.h"
-#include "ui/value_list_editor.h"
+#include "ui/value_grid.h"
 
 namespace kirvos {
 
@@ -25,7 +25,7 @@ struct SpanJointsWindow {
         window = f.Child<TAukkoJatkosFRM>(kSpanJointsWindow);
         if (window == nullptr) return;
         list = window->findChild<QTreeWidget*>("SpanJointsLB");
-        editor = window->findChild<ValueListEditor*>("ValueListEditor1");
+        editor = window->findChild<ValueGrid*>("ValueListEditor1");
         test::ShowChild(f, kSpanJointsWindow);
     }
 
@@ -53,7 +53,7 @@ struct SpanJointsWindow {
             test::PressOk(dialog);
             QVERIFY(dialog.result() == QDialog::Accepted);
         });
-        editor->PressButton(0);
+        editor->PressEllipsis(0);
     }
 
     void Store() { QTest::mouseClick(window->findChild<QPushButton*>("StoreBTN"), Qt::LeftButton); }
@@ -69,7 +69,7 @@ struct SpanJointsWindow {
     test::MainFormFixture f;
     TAukkoJatkosFRM* window = nullptr;
     QTreeWidget* list = nullptr;
-    ValueListEditor* editor = nullptr;
+    ValueGrid* editor = nullptr;
 };
 
 // Example roof_three_spans: spans 4000, 4500, 4000 mm; support C (between spans 2 and 3) carries an
@@ -98,7 +98,8 @@ private slots:
         QCOMPARE(w.list->topLevelItem(1)->text(1),
                  QString("joint from the left support 1000 mm, joint from the right support 1200 mm"));
         w.Select({2});
-        QCOMPARE(w.editor->Value(0), QString("from the left support 1000 mm, from the right support 1200 mm"));
+        QCOMPARE(test::GridValue(w.editor, 0),
+                 QString("from the left support 1000 mm, from the right support 1200 mm"));
         QCOMPARE(w.f.document().Model().Spans.SelectedSpanJoint, 2);
     }
 
@@ -159,7 +160,7 @@ private slots:
         SpanJointsWindow w;
         w.SetUp(WithoutTheOverlap);
         w.Select({2, 3});
-        QCOMPARE(w.editor->Value(0), QString(" "));
+        QCOMPARE(test::GridValue(w.editor, 0), QString(" "));
         w.Choose(1, {"600", "150"});
         w.Store();
         QCOMPARE(int(w.f.messages.size()), 1);
@@ -214,7 +215,7 @@ private slots:
         QTest::keyClick(w.list, Qt::Key_Return);
         QCOMPARE(opened, (QStringList{"TJatkosFRM0", "TJatkosFRM0"}));
         // Nothing chosen: the editor keeps the span's joint.
-        QCOMPARE(w.editor->Value(0), QString("no joint"));
+        QCOMPARE(test::GridValue(w.editor, 0), QString("no joint"));
     }
 };
 

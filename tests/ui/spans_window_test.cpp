@@ -12,7 +12,7 @@
 #include "input_window_helpers.h"
 #include "ui/program_windows.h"
 #include "ui/spans_window.h"
-#include "ui/value_list_editor.h"
+#include "ui/value_grid.h"
 
 namespace kirvos {
 
@@ -24,7 +24,7 @@ struct SpansWindow {
         window = f.Child<TJanneIkkunaFRM>(kSpansWindow);
         if (window == nullptr) return;
         list = window->findChild<QListWidget*>("SpansLB");
-        editor = window->findChild<ValueListEditor*>("ValueListEditor1");
+        editor = window->findChild<ValueGrid*>("ValueListEditor1");
         test::ShowChild(f, kSpansWindow);
     }
 
@@ -36,16 +36,13 @@ struct SpansWindow {
         test::ClickRows(list, rows);
     }
 
-    // Types into the length editor (open after a click on a span, else opened with a click) and
-    // confirms with Enter.
+    // Types into the length editor (open after a click on a span, else opened as Enter in the grid
+    // opens it) and confirms with Enter.
     void TypeLength(const QString& text)
     {
-        if (!editor->IsEditing()) {
-            QTest::mouseClick(editor->viewport(), Qt::LeftButton, {},
-                              editor->visualItemRect(editor->item(0, 1)).center());
-        }
-        QTRY_VERIFY(editor->IsEditing());
-        auto* combo = qobject_cast<QComboBox*>(editor->OpenEditor());
+        if (test::OpenEditor(editor) == nullptr) EditGridRow(*editor, 0);
+        QTRY_VERIFY(test::OpenEditor(editor) != nullptr);
+        auto* combo = qobject_cast<QComboBox*>(test::OpenEditor(editor));
         QVERIFY(combo != nullptr);
         combo->lineEdit()->selectAll();
         QTest::keyClick(combo->lineEdit(), Qt::Key_Backspace);
@@ -60,7 +57,7 @@ struct SpansWindow {
     test::MainFormFixture f;
     TJanneIkkunaFRM* window = nullptr;
     QListWidget* list = nullptr;
-    ValueListEditor* editor = nullptr;
+    ValueGrid* editor = nullptr;
 };
 
 QList<int> Refreshed(const QSignalSpy& spy)
@@ -89,7 +86,7 @@ private slots:
         QCOMPARE(w.window->findChild<QComboBox*>("LeftCantileverCB")->currentText(), QString("600"));
         // No span shown last: the first is selected and its length is in the editor.
         QCOMPARE(w.document().Model().Spans.SelectedSpan, 1);
-        QCOMPARE(w.editor->Value(0), QString("4000"));
+        QCOMPARE(test::GridValue(w.editor, 0), QString("4000"));
         QVERIFY(!w.document().IsModified());
     }
 
@@ -98,8 +95,8 @@ private slots:
         SpansWindow w;
         QSignalSpy refreshed(&w.document(), &ProjectDocument::refreshRequested);
         w.Select({1, 3});
-        QCOMPARE(w.editor->Value(0), QString());  // several spans: no length shown
-        w.TypeLength("3750,5");                   // the decimal comma is a designer's right
+        QCOMPARE(test::GridValue(w.editor, 0), QString());  // several spans: no length shown
+        w.TypeLength("3750,5");                             // the decimal comma is a designer's right
         w.Press("ChangeBTN");
         QCOMPARE(test::SpanLengths(w.document()), (std::vector<double>{600, 3750.5, 4500, 3750.5, 0}));
         QCOMPARE(w.document().UndoStack().count(), 1);
@@ -192,7 +189,7 @@ private slots:
             QCOMPARE(w.list->count(), spans);
             // The new span is selected and shown.
             QCOMPARE(w.list->currentRow(), spans - 1);
-            QCOMPARE(w.editor->Value(0), QString("3000"));
+            QCOMPARE(test::GridValue(w.editor, 0), QString("3000"));
         }
         const JanneVektori& spans = w.document().Model().Spans;
         const TukiVektori& supports = w.document().Model().Supports;
@@ -264,7 +261,7 @@ private slots:
         QTest::keyClick(w.window, Qt::Key_P, Qt::AltModifier);  // S&pans:
         QTRY_VERIFY(w.list->hasFocus());
         QTest::keyClick(w.list, Qt::Key_Down);
-        QCOMPARE(w.editor->Value(0), QString("4500"));
+        QCOMPARE(test::GridValue(w.editor, 0), QString("4500"));
         QTest::keyClick(w.list, Qt::Key_Return);
         w.TypeLength("4200");
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_C, Qt::AltModifier);  // &Change

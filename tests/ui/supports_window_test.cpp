@@ -14,7 +14,7 @@
 #include "ui/program_windows.h"
 #include "ui/support_piece_dialog.h"
 #include "ui/supports_window.h"
-#include "ui/value_list_editor.h"
+#include "ui/value_grid.h"
 
 namespace kirvos {
 
@@ -27,7 +27,7 @@ struct SupportsWindow {
         window = f.Child<TTuetFRM>(kSupportsWindow);
         if (window == nullptr) return;
         list = window->findChild<QTreeWidget*>("SupportsLB");
-        editor = window->findChild<ValueListEditor*>("ValueListEditor1");
+        editor = window->findChild<ValueGrid*>("ValueListEditor1");
         test::ShowChild(f, kSupportsWindow);
     }
 
@@ -37,8 +37,8 @@ struct SupportsWindow {
     // Types the width into the editor's first row and confirms with Enter.
     void TypeWidth(const QString& text)
     {
-        editor->EditRow(TTuetFRM::kWidthRow);
-        auto* combo = qobject_cast<QComboBox*>(editor->OpenEditor());
+        EditGridRow(*editor, TTuetFRM::kWidthRow);
+        auto* combo = qobject_cast<QComboBox*>(test::OpenEditor(editor));
         QVERIFY(combo != nullptr);
         combo->lineEdit()->selectAll();
         QTest::keyClick(combo->lineEdit(), Qt::Key_Backspace);
@@ -62,7 +62,7 @@ struct SupportsWindow {
         });
         editor->setFocus();
         editor->setCurrentCell(editorRow, 1);
-        QTest::keyClick(editor, Qt::Key_Space);
+        QTest::keyClick(editor, Qt::Key_F4);
     }
 
     void Store() { QTest::mouseClick(window->findChild<QPushButton*>("StoreBTN"), Qt::LeftButton); }
@@ -72,7 +72,7 @@ struct SupportsWindow {
     test::MainFormFixture f;
     TTuetFRM* window = nullptr;
     QTreeWidget* list = nullptr;
-    ValueListEditor* editor = nullptr;
+    ValueGrid* editor = nullptr;
 };
 
 }  // namespace
@@ -93,11 +93,11 @@ private slots:
         QCOMPARE(w.list->topLevelItem(2)->text(2), QString("overlap over the support"));
         QCOMPARE(w.list->topLevelItem(0)->text(2), QString("no joint, no support piece"));
         // The first support is shown: its width, no piece, no joint.
-        QCOMPARE(w.editor->Value(TTuetFRM::kWidthRow), QString("100"));
-        QCOMPARE(w.editor->Value(TTuetFRM::kPieceRow), QString("--"));
-        QCOMPARE(w.editor->Value(TTuetFRM::kJointRow), QString("no joint"));
+        QCOMPARE(test::GridValue(w.editor, TTuetFRM::kWidthRow), QString("100"));
+        QCOMPARE(test::GridValue(w.editor, TTuetFRM::kPieceRow), QString("--"));
+        QCOMPARE(test::GridValue(w.editor, TTuetFRM::kJointRow), QString("no joint"));
         w.Select({2});
-        QCOMPARE(w.editor->Value(TTuetFRM::kJointRow), QString("overlap over the support"));
+        QCOMPARE(test::GridValue(w.editor, TTuetFRM::kJointRow), QString("overlap over the support"));
         QCOMPARE(w.f.document().Model().Supports.SelectedSupport, 2);
         QVERIFY(!w.f.document().IsModified());
     }
@@ -107,7 +107,7 @@ private slots:
         SupportsWindow w;
         w.Select({0, 1, 2});
         for (int row : {TTuetFRM::kWidthRow, TTuetFRM::kPieceRow, TTuetFRM::kJointRow}) {
-            QCOMPARE(w.editor->Value(row), QString(" "));
+            QCOMPARE(test::GridValue(w.editor, row), QString(" "));
         }
         QSignalSpy refreshed(&w.f.document(), &ProjectDocument::refreshRequested);
         w.TypeWidth("150");
@@ -160,7 +160,7 @@ private slots:
         w.list->setFocus();
         QTest::keyClick(w.list, Qt::Key_A, Qt::ControlModifier);
         w.Choose(TTuetFRM::kJointRow, 5, {"600", "450"});
-        QCOMPARE(w.editor->Value(TTuetFRM::kJointRow), QString("overlap, left - right, 600 mm - 450 mm"));
+        QCOMPARE(test::GridValue(w.editor, TTuetFRM::kJointRow), QString("overlap, left - right, 600 mm - 450 mm"));
         w.Store();
         QVERIFY(w.f.messages.empty());
         const int joints[] = {0, 5, 5, 0};
@@ -177,13 +177,13 @@ private slots:
         SupportsWindow w;
         w.Select({1});
         w.Choose(TTuetFRM::kPieceRow, 2, {"1200"});
-        QCOMPARE(w.editor->Value(TTuetFRM::kPieceRow), QString("1200 mm"));
+        QCOMPARE(test::GridValue(w.editor, TTuetFRM::kPieceRow), QString("1200 mm"));
         w.Store();
         QCOMPARE(w.Supports().Line(1), std::string("Tuki;2;0;0;0;0;100.000;1200.000;0.000;0.000;0.000"));
         QCOMPARE(w.list->topLevelItem(1)->text(2), QString("long support piece = 1200 mm"));
 
         w.Choose(TTuetFRM::kJointRow, 2, {"0.25"});
-        QCOMPARE(w.editor->Value(TTuetFRM::kJointRow), QString("overlap into the left span 0.25*L"));
+        QCOMPARE(test::GridValue(w.editor, TTuetFRM::kJointRow), QString("overlap into the left span 0.25*L"));
         w.Store();
         QCOMPARE(w.Supports().Line(1), std::string("Tuki;0;2;0;0;0;100.000;0.000;0.250;0.000;0.000"));
 
@@ -209,7 +209,7 @@ private slots:
         w.f.messages.clear();
         w.Select({2});  // C has its overlap
         w.Choose(TTuetFRM::kPieceRow, 1);
-        QCOMPARE(w.editor->Value(TTuetFRM::kPieceRow), QString("300 mm"));
+        QCOMPARE(test::GridValue(w.editor, TTuetFRM::kPieceRow), QString("300 mm"));
         before = test::ProjectFileText(w.f.document());
         w.Store();
         QCOMPARE(int(w.f.messages.size()), 1);
@@ -224,33 +224,35 @@ private slots:
         QCOMPARE(w.Supports().Line(2), std::string("Tuki;1;0;0;0;0;100.000;0.000;0.000;0.000;0.000"));
     }
 
-    // Enter moves through the three rows and opens each one's editor; the buttons answer the keys.
+    // Enter moves through the three rows and opens each one's editor; F4 and Alt+Down press the
+    // buttons.
     void WorksWithoutAMouse()
     {
         SupportsWindow w;
         QTest::keyClick(w.window, Qt::Key_P, Qt::AltModifier);  // Selected su&pports:
-        QTRY_VERIFY(w.editor->hasFocus() || w.editor->IsEditing());
-        w.editor->EditRow(TTuetFRM::kWidthRow);
-        QVERIFY(w.editor->IsEditing());
+        QTRY_VERIFY(w.editor->hasFocus() || test::OpenEditor(w.editor) != nullptr);
+        EditGridRow(*w.editor, TTuetFRM::kWidthRow);
+        QVERIFY(test::OpenEditor(w.editor) != nullptr);
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-        QCOMPARE(w.editor->currentRow(), int(TTuetFRM::kPieceRow));
+        QTRY_COMPARE(w.editor->currentRow(), int(TTuetFRM::kPieceRow));
         QTest::keyClick(w.editor, Qt::Key_Return);
         QCOMPARE(w.editor->currentRow(), int(TTuetFRM::kJointRow));
         QTest::keyClick(w.editor, Qt::Key_Return);
         QCOMPARE(w.editor->currentRow(), int(TTuetFRM::kWidthRow));
-        QVERIFY(w.editor->IsEditing());
+        QVERIFY(test::OpenEditor(w.editor) != nullptr);
 
         QStringList opened;
         w.f.form->Prompts().modal = [&opened](QWidget& dialog) { opened << dialog.objectName(); };
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);  // on to the piece row
-        QTest::keyClick(w.editor, Qt::Key_F2);
+        QTRY_COMPARE(w.editor->currentRow(), int(TTuetFRM::kPieceRow));
+        QTest::keyClick(w.editor, Qt::Key_F4);
         QTest::keyClick(w.editor, Qt::Key_Return);
         QTest::keyClick(w.editor, Qt::Key_Down, Qt::AltModifier);
         QCOMPARE(opened, (QStringList{"TTukipalaFRM", "TJatkosFRM"}));
 
         // Type a width, store with its mnemonic.
-        w.editor->EditRow(TTuetFRM::kWidthRow);
-        auto* combo = qobject_cast<QComboBox*>(w.editor->OpenEditor());
+        EditGridRow(*w.editor, TTuetFRM::kWidthRow);
+        auto* combo = qobject_cast<QComboBox*>(test::OpenEditor(w.editor));
         combo->lineEdit()->selectAll();
         QTest::keyClicks(combo->lineEdit(), "120");
         QTest::keyClick(combo->lineEdit(), Qt::Key_S, Qt::AltModifier);  // &Store
