@@ -179,6 +179,29 @@ ICONS["redo"] = svg(
     + path("M15 3 L20 7 L15 11 Z", fill=BLUE, stroke=thin(BLUE, 1.0)))
 
 
+# Status of a utilisation in the design window: no result, within the limits, exceeded.
+ICONS["status0"] = svg(
+    '  <circle cx="12" cy="12" r="8.5" fill="%s" %s/>\n' % (GREY, thin(INK, 1.2))
+    + path("M8 12 H16", stroke=thin(INK, 2.0)))
+
+ICONS["status1"] = svg(
+    '  <circle cx="12" cy="12" r="8.5" fill="%s" %s/>\n' % (GREEN, thin(INK, 1.2))
+    + path("M7.5 12.5 L10.5 15.5 L16.5 8.5", stroke=thin(PAPER, 2.2)))
+
+ICONS["status2"] = svg(
+    '  <circle cx="12" cy="12" r="8.5" fill="%s" %s/>\n' % (RED, thin(INK, 1.2))
+    + path("M8.5 8.5 L15.5 15.5 M15.5 8.5 L8.5 15.5", stroke=thin(PAPER, 2.2)))
+
+# The product picture shown for a profile without a picture file: an outline sheet profile and a
+# question mark, plainly no product photograph.
+ICONS["tuntematon"] = svg(
+    '  <rect x="1" y="1" width="158" height="58" rx="4" fill="%s" %s/>\n' % (PAPER, thin(GREY, 1.5))
+    + '  <polyline points="%s" fill="none" %s/>\n' % (profile_points(12, 148, 44, 24, 4), thin(GREY, 2.5))
+    + '  <text x="80" y="40" text-anchor="middle" font-family="DejaVu Sans, Verdana, sans-serif" font-size="26" '
+      'font-weight="bold" fill="%s">?</text>\n' % INK,
+    160, 60)
+
+
 def badge(x=0, y=0, size=24):
     """The program's mark: a blue tile with a sheet profile over three supports."""
     s = size / 24.0

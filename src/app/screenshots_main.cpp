@@ -1,7 +1,9 @@
 // kirvos-screenshots OUTDIR [FILE.ws1]: renders the main window with the project open and designed,
 // and every window of the program, to PNG files in OUTDIR (scripts/screenshots.sh runs it on the
 // offscreen platform). The main window is main-window.png; every other window is named after its
-// class, with "-2", "-3" ... for its further pages.
+// class, with "-2", "-3" ... for its further pages. The design window before a calculation is
+// TMitoitusFRM-before.png, and TLaskentaFRM.png shows the calculation window with the messages of a
+// model that cannot be solved.
 
 #include <QApplication>
 #include <QDialog>
@@ -9,15 +11,20 @@
 #include <QFileInfo>
 #include <QMdiSubWindow>
 #include <QPixmap>
+#include <QPushButton>
 #include <QTabWidget>
+#include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 #include <cstdint>
 #include <cstdio>
 #include <memory>
 
 #include "design/design_project.h"
+#include "ui/calculation_window.h"
 #include "ui/joint_dialog.h"
+#include "ui/live_verdict.h"
 #include "ui/main_form.h"
 #include "ui/partial_factor_window.h"
 #include "ui/project_document.h"
@@ -85,6 +92,44 @@ bool SavePages(QWidget& shown, QWidget& window, const QDir& folder, const QStrin
     return ok;
 }
 
+// The design window before a calculation (the project opened afresh), and the calculation window
+// showing the messages of a model that cannot be solved (the project's spans made of no length).
+bool SaveDesignWindows(kirvos::TMainForm& form, const QDir& folder)
+{
+    QWidget* window = form.CommandWindow(kirvos::MainCommand::Design);
+    const QString project = form.Document().FileName();
+    if (window == nullptr || project.isEmpty()) return true;
+    QString text;
+    if (form.Document().OpenProject(project, text) != 0) return false;
+    window->show();
+    bool ok = Save(*window, folder, window->objectName() + QStringLiteral("-before"));
+    window->hide();
+
+    QTemporaryDir temporary;
+    kirvos::KAIKKI_data model(form.Document().Model().ProgramPath);
+    std::string message;
+    const QString path = temporary.filePath(QStringLiteral("no_spans.ws1"));
+    if (!temporary.isValid() || model.ReadProjectFile(project.toStdString(), message) != 0) return false;
+    for (int i = 0; i < model.Spans.Count(); ++i) model.Spans.SetReal(i, 0, 0.0);
+    model.SheetParts.Clear();
+    if (model.WriteProjectFile(path.toStdString()) != 0) return false;
+    if (form.Document().OpenProject(path, text) != 0) return false;
+    auto* timer = new QTimer(&form);
+    QObject::connect(timer, &QTimer::timeout, timer, [timer, &folder, &ok] {
+        auto* progress = qobject_cast<kirvos::TLaskentaFRM*>(QApplication::activeModalWidget());
+        if (progress == nullptr || progress->Running()) return;
+        timer->stop();
+        ok = Save(*progress, folder, progress->objectName()) && ok;
+        progress->findChild<QPushButton*>(QStringLiteral("CancelBTN"))->click();
+    });
+    timer->start(20);
+    window->show();
+    window->findChild<QPushButton*>(QStringLiteral("MitoitaBTN"))->click();
+    window->hide();
+    delete timer;
+    return ok;
+}
+
 }  // namespace
 
 int main(int argc, char* argv[])
@@ -125,6 +170,11 @@ int main(int argc, char* argv[])
             std::fprintf(stderr, "kirvos-screenshots: the project could not be designed\n");
             return 1;
         }
+    }
+
+    // The status bar with the live verdict of the project.
+    if (!QTest::qWaitFor([&form] { return form.Verdict().Current(); }, 10000)) {
+        std::fprintf(stderr, "kirvos-screenshots: no live verdict yet\n");
     }
 
     bool ok = Save(form, folder, QStringLiteral("main-window"));
@@ -178,5 +228,6 @@ int main(int argc, char* argv[])
     welcome.show();
     ok = Save(welcome, folder, welcome.objectName()) && ok;
     welcome.hide();
+    ok = SaveDesignWindows(form, folder) && ok;
     return ok ? 0 : 1;
 }

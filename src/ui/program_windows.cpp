@@ -28,6 +28,7 @@ std::vector<WindowEntry> ProgramWindows()
     windows.push_back(FastenersWindowEntry());
 
     // TMitoitusFRM, design
+    windows.push_back(DesignWindowEntry());
 
     // TTulostusFRM, print
 
@@ -44,6 +45,7 @@ std::vector<WindowEntry> ProgramWindows()
     windows.push_back(DiaphragmWindowEntry());
 
     // TLaskentaFRM, calculation progress
+    windows.push_back(CalculationWindowEntry());
 
     // TQuickReport1, printed report
 

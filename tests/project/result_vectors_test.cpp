@@ -51,6 +51,20 @@ TEST(SheetPartVector, AssignThicknessTriesOpenAndFailingParts) {
     EXPECT_EQ(parts.AssignThickness(0), 0);
 }
 
+// The part that governs the sheeting: the highest overall utilisation, the first of equal ones,
+// never a short support piece (which is no sheet part and keeps its own values).
+TEST(SheetPartVector, GoverningPartHasTheHighestOverallUse) {
+    PiirtoOsatVektori parts(30, 30);
+    EXPECT_EQ(parts.GoverningPart(), -1);
+    AddPart(parts, -1, 0, 250.0);
+    EXPECT_EQ(parts.GoverningPart(), -1);
+    AddPart(parts, 1, 1, 74.3);
+    AddPart(parts, 2, 1, 97.8);
+    AddPart(parts, 3, 1, 97.8);
+    AddPart(parts, 4, 1, 12.0);
+    EXPECT_EQ(parts.GoverningPart(), 2);
+}
+
 TEST(ElementVector, LookupsByElementNumber) {
     ElementtiVektori elements(100, 100);
     EXPECT_EQ(elements.Breakpoints.Tolerance(), 0.5);
