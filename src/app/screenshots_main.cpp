@@ -23,11 +23,13 @@
 
 #include "design/design_project.h"
 #include "ui/calculation_window.h"
+#include "ui/joint_dialog.h"
 #include "ui/live_verdict.h"
 #include "ui/main_form.h"
 #include "ui/partial_factor_window.h"
 #include "ui/project_document.h"
 #include "ui/snow_load_window.h"
+#include "ui/support_piece_dialog.h"
 #include "ui/welcome_window.h"
 
 namespace {
@@ -42,6 +44,36 @@ bool Save(QWidget& widget, const QDir& folder, const QString& name)
     }
     std::printf("%s\n", qPrintable(path));
     return true;
+}
+
+// Shows a dialog, saves it as name and closes it.
+bool SaveDialog(QDialog& dialog, const QDir& folder, const QString& name)
+{
+    dialog.show();
+    const bool ok = Save(dialog, folder, name);
+    dialog.hide();
+    return ok;
+}
+
+// The dialogs that the supports and span joints windows open, each with a joint or piece that shows
+// its fields and picture: a long support piece, an overlap into both spans, two joints in a span.
+bool SaveStructureDialogs(kirvos::TMainForm& form, const QDir& folder)
+{
+    using kirvos::TJatkosFRM;
+    kirvos::ProjectDocument& document = form.Document();
+    kirvos::SupportEdit piece;
+    piece.PieceType = 2;
+    piece.PieceLength = 1200;
+    kirvos::TTukipalaFRM pieceDialog(document, piece, &form);
+    bool ok = SaveDialog(pieceDialog, folder, pieceDialog.objectName());
+
+    kirvos::SupportEdit supportJoint{-1, 4, -1.0, -1.0, 0.15, 0.2, 0.0};
+    TJatkosFRM supportDialog(document, supportJoint, TJatkosFRM::kSupportJoints, &form);
+    ok = SaveDialog(supportDialog, folder, supportDialog.objectName()) && ok;
+
+    kirvos::SupportEdit spanJoint{-1, 3, -1.0, -1.0, 600.0, 900.0, 150.0};
+    TJatkosFRM spanDialog(document, spanJoint, TJatkosFRM::kSpanJoints, &form);
+    return SaveDialog(spanDialog, folder, spanDialog.objectName() + QStringLiteral("-span")) && ok;
 }
 
 // Saves the shown widget once per page of the window's page control (PageControl1): the first page
@@ -164,6 +196,7 @@ int main(int argc, char* argv[])
         ok = SavePages(*window, *window, folder, window->objectName()) && ok;
         window->hide();
     }
+    ok = SaveStructureDialogs(form, folder) && ok;
     // Windows that other windows open: the pages of the project data window, the factor window on
     // each of its pages, and the snow load window.
     if (QWidget* projectData = form.CommandWindow(kirvos::MainCommand::ProjectData)) {
@@ -173,7 +206,8 @@ int main(int argc, char* argv[])
         ok = Save(*projectData, folder, projectData->objectName() + QStringLiteral("-information")) && ok;
         kirvos::PartialFactors factors = form.Document().Model().Standards;
         const kirvos::KAIKKI_data& model = form.Document().Model();
-        kirvos::TVarmuusKerroinFRM factorWindow(form.Document(), projectData, model.StandardIndex, model.AnnexIndex, factors);
+        kirvos::TVarmuusKerroinFRM factorWindow(form.Document(), projectData, model.StandardIndex, model.AnnexIndex,
+                                                factors);
         factorWindow.show();
         auto* factorPages = factorWindow.findChild<QTabWidget*>(QStringLiteral("PageControl1"));
         const char* const suffixes[] = {"", "-loads", "-combinations"};

@@ -151,6 +151,8 @@ constexpr TextKeyRange kKeys[] = {
     {U, 364, 2, 10, false, "", "supports window: joint and support piece descriptions of the list"},
     {U, 365, 1, 3, false, "", "supports window: editor row hints"},
     {U, 366, 1, 3, false, "", "supports window: list header"},
+    {U, 367, 1, 1, false, "", "supports window: a joint chosen for end supports only"},
+    {U, 367, 2, 2, false, "%s", "supports window: a piece chosen for a support with a joint (its letter)"},
 
     {U, 381, 1, 13, false, "", "loads window: caption, pages, labels and buttons"},
     {U, 382, 1, 12, false, "", "loads window: basic load rows"},
@@ -217,6 +219,9 @@ constexpr TextKeyRange kKeys[] = {
     {U, 563, 1, 3, false, "", "span joints window: joint descriptions of the list"},
     {U, 564, 1, 1, false, "", "span joints window: editor hint"},
     {U, 565, 1, 3, false, "", "span joints window: joint chosen in the dialog"},
+    {U, 566, 1, 1, false, "%s", "span joints window: span closed on both sides (span number)"},
+    {U, 566, 2, 2, false, "", "span joints window: too few spans for a span joint"},
+    {U, 566, 3, 3, false, "%s", "span joints window: joint does not fit its span (span number)"},
     {U, 581, 1, 12, false, "", "diaphragm window: caption, arrangements, labels, check boxes"},
     {U, 582, 1, 3, false, "", "diaphragm window: buttons"},
 

@@ -13,8 +13,10 @@ std::vector<WindowEntry> ProgramWindows()
     windows.push_back(StructurePictureWindowEntry());
 
     // TJanneIkkunaFRM, spans
+    windows.push_back(SpansWindowEntry());
 
     // TTuetFRM, supports
+    windows.push_back(SupportsWindowEntry());
 
     // TKuormaFRM, loads
     windows.push_back(LoadsWindowEntry());
@@ -37,6 +39,7 @@ std::vector<WindowEntry> ProgramWindows()
     windows.push_back(AboutWindowEntry());
 
     // TAukkoJatkosFRM, span joints
+    windows.push_back(SpanJointsWindowEntry());
 
     // TLevyvaikutusFRM, diaphragm data
     windows.push_back(DiaphragmWindowEntry());
