@@ -13,6 +13,7 @@
 
 #include <cstdio>
 
+#include "project/data_path.h"
 #include "ui/main_form.h"
 #include "ui/partial_factor_window.h"
 #include "ui/project_document.h"
@@ -51,7 +52,7 @@ int main(int argc, char* argv[])
     }
     const QString program = QFileInfo(QApplication::applicationFilePath()).canonicalFilePath();
 
-    kirvos::TMainForm form(program.toStdString());
+    kirvos::TMainForm form(kirvos::DataProgramPath(program.toStdString(), KIRVOS_INSTALLED_DATA));
     form.SetShowWelcome(false);
     if (arguments.size() == 3) form.SetStartupFile(QFileInfo(arguments.at(2)).absoluteFilePath());
     bool failed = false;
