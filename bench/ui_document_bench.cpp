@@ -3,15 +3,14 @@
 // with its undo. Runs on the offscreen platform unless another is set.
 #include <benchmark/benchmark.h>
 
-#include <QApplication>
 #include <QTest>
 #include <QUndoStack>
 
-#include <cstdlib>
 #include <string>
 
 #include "ui/main_form.h"
 #include "ui/project_document.h"
+#include "ui_bench_main.h"
 
 namespace {
 
@@ -64,11 +63,4 @@ BENCHMARK(EditAndUndo)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
-int main(int argc, char** argv) {
-    if (std::getenv("QT_QPA_PLATFORM") == nullptr) setenv("QT_QPA_PLATFORM", "offscreen", 1);
-    QApplication application(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+int main(int argc, char** argv) { return kirvos::RunUiBenchmarks(argc, argv); }

@@ -7,6 +7,8 @@ Run by hand from the repository root (Python 3, standard library only):
     python3 tools/ui_icons.py           # writes the files
     python3 tools/ui_icons.py --check   # lists the files that differ from what it would write
 
+The resource file also lists the windows' pictures in src/ui/pictures/ (tools/window_pictures.py).
+
 Every icon is drawn on a 24 x 24 grid with strokes of 1.5 units, so it stays sharp at any size the
 speed bar asks for. The logo is 96 x 24; kirvos.svg is the program's window icon and its icon on the
 desktop; desktop/application-x-kirvos-project.svg marks its project files in file managers.
@@ -18,6 +20,7 @@ import sys
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 ICON_DIR = os.path.join(ROOT, "src", "ui", "icons")
 DESKTOP_DIR = os.path.join(ROOT, "desktop")
+PICTURE_DIR = os.path.join(ROOT, "src", "ui", "pictures")
 
 INK = "#2b3f55"
 BLUE = "#2f7fc1"
@@ -213,6 +216,9 @@ DESKTOP_ICONS = {"application-x-kirvos-project": svg(page() + badge(6, 8.5, 12))
 def resource_file():
     lines = ['<!DOCTYPE RCC>', '<RCC version="1.0">', '<qresource prefix="/">']
     lines += ['    <file>icons/%s.svg</file>' % name for name in sorted(ICONS)]
+    # The windows' own pictures (src/ui/pictures, drawn by their generators in tools/).
+    lines += ['    <file>pictures/%s</file>' % name for name in sorted(os.listdir(PICTURE_DIR))
+              if name.endswith(".svg")] if os.path.isdir(PICTURE_DIR) else []
     lines += ['</qresource>', '</RCC>', '']
     return "\n".join(lines)
 

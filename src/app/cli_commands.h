@@ -12,4 +12,7 @@ int RunFemCommand(int argc, char** argv);
 // table in cli_main.cpp.
 int RunDesignCommand(int argc, char** argv);
 
+// kirvos-cli table --profile NAME --spans FROM:TO:STEP ...: the load-span table (cli_table.cpp).
+int RunTableCommand(int argc, char** argv);
+
 }  // namespace kirvos

@@ -180,34 +180,25 @@ std::string ResultJson(const KAIKKI_data& model, const DesignOutcome& outcome) {
     }
     json.EndArray();
 
-    auto envelope = [&](const char* name, const VerhoKayratVektori& e, bool ultimate) {
-        json.Key(name).BeginArray();
-        for (int i = 0; i < e.Count(); ++i) {
-            json.BeginObject();
-            json.Key("part").Integer(e.Int(i, 1));
-            json.Key("member").Integer(e.Int(i, 2));
-            json.Key("span").Integer(e.Int(i, 3));
-            json.Key("x").Number(e.Real(i, 0));
-            json.Key(ultimate ? "mMin" : "dMin").Number(e.Real(i, 1));
-            json.Key(ultimate ? "mMax" : "dMax").Number(e.Real(i, 2));
-            if (ultimate) {
-                json.Key("vMin").Number(e.Real(i, 3));
-                json.Key("vMax").Number(e.Real(i, 4));
-            }
-            json.EndObject();
-        }
-        json.EndArray();
-    };
-    envelope("ultimateEnvelope", model.UltimateEnvelope, true);
-    envelope("serviceEnvelope", model.ServiceEnvelope, false);
+    using E = VerhoKayratVektori;
+    RecordArray(json, "ultimateEnvelope", model.UltimateEnvelope,
+                {{"part", true, E::kPart}, {"member", true, E::kElement}, {"span", true, E::kSpan},
+                 {"x", false, E::kX}, {"mMin", false, E::kMomentMin}, {"mMax", false, E::kMomentMax},
+                 {"vMin", false, E::kShearMin}, {"vMax", false, E::kShearMax}});
+    RecordArray(json, "serviceEnvelope", model.ServiceEnvelope,
+                {{"part", true, E::kPart}, {"member", true, E::kElement}, {"span", true, E::kSpan},
+                 {"x", false, E::kX}, {"dMin", false, E::kDeflectionMin}, {"dMax", false, E::kDeflectionMax}});
 
+    using D = MitoitusTulosVektori;
     RecordArray(json, "designResults", model.DesignResults,
-                {{"part", true, 0}, {"kind", true, 1}, {"spanIndex", true, 2}, {"x", false, 0},
-                 {"utilisation", false, 1}, {"value", false, 2}, {"second", false, 3}, {"third", false, 4}});
+                {{"part", true, D::kPart}, {"kind", true, D::kKind}, {"spanIndex", true, D::kSpan},
+                 {"x", false, D::kX}, {"utilisation", false, D::kUtilisation}, {"value", false, D::kValue},
+                 {"second", false, D::kSecond}, {"third", false, D::kThird}});
+    using C = LiitosTulosVektori;
     RecordArray(json, "connectionResults", model.ConnectionResults,
-                {{"type", true, 0}, {"check", true, 1}, {"index", true, 2}, {"x", false, 0}, {"count", false, 1},
-                 {"utilisation", false, 2}, {"fv", false, 3}, {"fb", false, 4}, {"fo", false, 5},
-                 {"fp", false, 6}});
+                {{"type", true, C::kType}, {"check", true, C::kCheck}, {"index", true, C::kPlace},
+                 {"x", false, C::kX}, {"count", false, C::kCount}, {"utilisation", false, C::kUtilisation},
+                 {"fv", false, C::kFv}, {"fb", false, C::kFb}, {"fo", false, C::kFo}, {"fp", false, C::kFp}});
     json.EndObject();
     return json.Text();
 }

@@ -15,13 +15,14 @@ struct Command {
 constexpr Command kCommands[] = {
     {"fem", kirvos::RunFemCommand},
     {"design", kirvos::RunDesignCommand},
+    {"table", kirvos::RunTableCommand},
 };
 
 }  // namespace
 
 int main(int argc, char** argv) {
     if (argc < 2) {
-        std::fprintf(stderr, "usage: kirvos-cli COMMAND [ARGS] (commands: fem, design)\n");
+        std::fprintf(stderr, "usage: kirvos-cli COMMAND [ARGS] (commands: fem, design, table)\n");
         return 2;
     }
     for (const Command& command : kCommands) {

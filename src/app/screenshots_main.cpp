@@ -1,6 +1,7 @@
 // kirvos-screenshots OUTDIR [FILE.ws1]: renders the main window with the project open and every
 // window of the program to PNG files in OUTDIR (scripts/screenshots.sh runs it on the offscreen
-// platform). The main window is main-window.png; every other window is named after its class.
+// platform). The main window is main-window.png; every other window is named after its class, with
+// "-2", "-3" ... for its further pages.
 
 #include <QApplication>
 #include <QDialog>
@@ -32,6 +33,22 @@ bool Save(QWidget& widget, const QDir& folder, const QString& name)
     }
     std::printf("%s\n", qPrintable(path));
     return true;
+}
+
+// Saves the shown widget once per page of the window's page control (PageControl1): the first page
+// as name.png, page n as name-n.png; a window without pages once.
+bool SavePages(QWidget& shown, QWidget& window, const QDir& folder, const QString& name)
+{
+    auto* pages = window.findChild<QTabWidget*>(QStringLiteral("PageControl1"));
+    if (pages == nullptr) return Save(shown, folder, name);
+    const int current = pages->currentIndex();
+    bool ok = true;
+    for (int page = 0; page < pages->count(); ++page) {
+        pages->setCurrentIndex(page);
+        ok = Save(shown, folder, page == 0 ? name : QStringLiteral("%1-%2").arg(name).arg(page + 1)) && ok;
+    }
+    pages->setCurrentIndex(current);
+    return ok;
 }
 
 }  // namespace
@@ -69,7 +86,8 @@ int main(int argc, char* argv[])
         if (QMdiSubWindow* frame = form.ChildFrame(code)) {
             const bool minimised = frame->isMinimized();
             frame->showNormal();
-            ok = Save(*frame, folder, form.ChildWindow(code)->objectName()) && ok;
+            QWidget& window = *form.ChildWindow(code);
+            ok = SavePages(*frame, window, folder, window.objectName()) && ok;
             if (minimised) frame->showMinimized();
         }
     }
@@ -79,7 +97,7 @@ int main(int argc, char* argv[])
         QWidget* window = form.CommandWindow(command);
         if (window == nullptr) continue;
         window->show();
-        ok = Save(*window, folder, window->objectName()) && ok;
+        ok = SavePages(*window, *window, folder, window->objectName()) && ok;
         window->hide();
     }
     // Windows that other windows open: the pages of the project data window, the factor window on

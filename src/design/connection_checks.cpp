@@ -1,4 +1,5 @@
-// Fastener checks at supports, joints and side laps.
+// Fastener checks at supports, joints and side laps. The fastener rules are the program's own and
+// the same under both standards; a comment names the rule each constant belongs to.
 #include "design/connection_checks.h"
 
 #include <algorithm>
@@ -11,17 +12,24 @@ namespace kirvos {
 
 namespace {
 
+using Connection = LiitosTulosVektori;
+
 constexpr double kPi = 3.14159265358979323846;
 constexpr double kDefaultStrength = 235.0;  // N/mm2, sheet or support steel without data
-constexpr int kMaxPerRib = 6;
-constexpr double kMaxPerSeam = 20.0;
+constexpr int kMaxPerRib = 6;               // most fasteners a rib takes
+constexpr double kMaxPerSeam = 20.0;        // most fasteners along the side lap of one part
+// Ductility rule: the sheet must yield in bearing before the fastener shears off, Fv >= 1.2 Fb
+// (EN 1993-1-3 Table 8.2); 1.25 for powder-actuated nails into the supports.
+constexpr double kDuctility = 1.2;
+constexpr double kNailDuctility = 1.25;
 
 bool IsNail(const FastenerData& f) { return f.fastenerClass == 5; }
 
 // Bearing of the sheet for screws and rivets. The expression for a second plate as thick as the
 // sheet grows with t^1.5 (2.6 t sqrt(t d) fs); a thinner second plate governs in its place.
 // From a second plate of 2.5 t upward the sheet's own bearing 1.6 t d fs holds; between the two
-// the value is interpolated linearly.
+// the value is interpolated linearly. Both are taken 0.6 when the sheet is the thicker plate, 0.8
+// with a sealing washer.
 double ScrewBearing(const FastenerData& f, double t, double fs, double t2) {
     const double tb = std::min(t, t2);
     double b1 = 2.6 * tb * std::sqrt(tb * f.d) * fs;
@@ -46,18 +54,23 @@ FastenerResistances ComputeFastenerResistances(const FastenerData& f, int type, 
     FastenerResistances r;
     const double Ftk = f.Ftk > 0.0 ? f.Ftk : 1.2 * f.Fvk;
     if (IsNail(f)) {
+        // Nails: the catalogue's shear; bearing 2.5 t d fs.
         r.Fv = f.Fvk * 1000.0 / gammaF;
         r.Fb = 2.5 * t * f.d * fs;
     } else {
+        // Screws and rivets: 0.8 of the catalogue's shear, and 0.8 again with a sealing washer.
         r.Fv = 0.8 * f.Fvk * 1000.0 / gammaF;
         if (f.material == 2) r.Fv *= 0.8;
         r.Fb = ScrewBearing(f, t, fs, t2);
     }
-    if (type == kSupportPlace || type == kJointPlace) {
+    if (type == Connection::kSupportPlace || type == Connection::kJointPlace) {
+        // Pull-out rule: a self-drilling screw 1.5 t2 sqrt(t2 d) f2, other screws and rivets
+        // 0.5 t2 d f2, a nail 0.65 of its tension resistance in a support.
         if (f.fastenerClass == 1) r.Fo = 1.5 * t2 * std::sqrt(t2 * f.d) * f2;
-        else if (IsNail(f)) r.Fo = (type == kSupportPlace ? 0.65 : 1.0) * Ftk * 1000.0 / gammaF;
+        else if (IsNail(f)) r.Fo = (type == Connection::kSupportPlace ? 0.65 : 1.0) * Ftk * 1000.0 / gammaF;
         else r.Fo = 0.5 * t2 * f.d * f2;
-        // 12 mm: the washer diameter under the head.
+        // Pull-through rule: a 12 mm washer under the head, 0.6 for repeated wind loads; class 4
+        // 5 t fs.
         r.Fp = f.fastenerClass == 4 ? 5.0 * t * fs : 12.0 * t * fs * 0.6;
     }
     r.Ft = Ftk * 1000.0 / gammaF;
@@ -91,18 +104,15 @@ double PerRib(double E, double R, double n0) {
 
 void StoreResult(KAIKKI_data& model, double* reals, int* integers, int type, const Outcome& o,
                  const FastenerResistances& r) {
-    integers[0] = type;
-    integers[1] = o.check;
-    reals[1] = o.n;
-    reals[2] = o.use;
-    if (type == kSeamPlace) {
-        reals[3] = reals[4] = reals[5] = reals[6] = 0.0;
-    } else {
-        reals[3] = r.Fv;
-        reals[4] = r.Fb;
-        reals[5] = r.Fo;
-        reals[6] = r.Fp;
-    }
+    integers[Connection::kType] = type;
+    integers[Connection::kCheck] = o.check;
+    reals[Connection::kCount] = o.n;
+    reals[Connection::kUtilisation] = o.use;
+    const bool seam = type == Connection::kSeamPlace;
+    reals[Connection::kFv] = seam ? 0.0 : r.Fv;
+    reals[Connection::kFb] = seam ? 0.0 : r.Fb;
+    reals[Connection::kFo] = seam ? 0.0 : r.Fo;
+    reals[Connection::kFp] = seam ? 0.0 : r.Fp;
     model.ConnectionResults.StoreMax(reals, integers);
 }
 
@@ -125,9 +135,9 @@ struct Governing {
 // the rule does not apply.
 double DuctilityUse(const FastenerData& f, int type, const FastenerResistances& r) {
     if (r.Fv <= 0.0) return 0.0;
-    if (IsNail(f) && type == kSupportPlace) return 1.25 * r.Fb / r.Fv * 100.0;
-    if (IsNail(f) && type == kJointPlace) return 0.0;
-    return 1.2 * r.Fb / r.Fv * 100.0;
+    if (IsNail(f) && type == Connection::kSupportPlace) return kNailDuctility * r.Fb / r.Fv * 100.0;
+    if (IsNail(f) && type == Connection::kJointPlace) return 0.0;
+    return kDuctility * r.Fb / r.Fv * 100.0;
 }
 
 void RibPlaceChecks(KAIKKI_data& model, const FastenerData& f, const FastenerResistances& r, int type, double S,
@@ -136,30 +146,33 @@ void RibPlaceChecks(KAIKKI_data& model, const FastenerData& f, const FastenerRes
     Governing governing;
     for (int check = 0; check <= 9; ++check) {
         Outcome o;
-        if (q > 100.0) o.Offer(q, kDuctility);
+        if (q > 100.0) o.Offer(q, Connection::kDuctility);
         auto single = [&](double E, double R, int c) {
             if (R <= 0.0) return;
             o.n = PerRib(E, R, n0);
             o.Offer(E / (o.n * n0 * R) * 100.0, c);
         };
         switch (check) {
-            case 0:
-                if (o.check < 0) o.check = kNothingExceeded;
+            case Connection::kNothingExceeded:
+                if (o.check < 0) o.check = Connection::kNothingExceeded;
                 break;
-            case 1: single(S, r.Fv, kFastenerShear); break;
-            case 2: single(S, r.Fb, kSheetBearing); break;
-            case 5: single(T, r.Fo, kPullOut); break;
-            case 6: single(T, r.Ft, kFastenerTension); break;
-            case 7:
+            case Connection::kFastenerShear: single(S, r.Fv, Connection::kFastenerShear); break;
+            case Connection::kSheetBearing: single(S, r.Fb, Connection::kSheetBearing); break;
+            case Connection::kPullOut: single(T, r.Fo, Connection::kPullOut); break;
+            case Connection::kFastenerTension: single(T, r.Ft, Connection::kFastenerTension); break;
+            case Connection::kPullThrough:
                 if (r.Fp > 0.0) {
-                    // One fastener per rib keeps more of the sheet's pull-through capacity.
+                    // Pull-through rule: one fastener per rib keeps 0.9 of the sheet's capacity,
+                    // more than one 0.7.
                     double n = PerRib(T, 0.9 * r.Fp, n0);
                     if (n > 1.0) n = std::max(n, PerRib(T, 0.7 * r.Fp, n0));
                     o.n = n;
-                    o.Offer(T / (n * n0 * (n > 1.0 ? 0.7 : 0.9) * r.Fp) * 100.0, kPullThrough);
+                    o.Offer(T / (n * n0 * (n > 1.0 ? 0.7 : 0.9) * r.Fp) * 100.0, Connection::kPullThrough);
                 }
                 break;
-            case 8: {
+            case Connection::kShearAndTension: {
+                // Shear and tension together: the squares of the two ratios add up to at most 1,
+                // for the fastener and for the sheet.
                 const bool fastener = r.Ft > 0.0 && r.Fv > 0.0;
                 const bool sheet = r.Fb > 0.0 && r.Fp > 0.0;
                 if (!fastener && !sheet) break;
@@ -172,7 +185,7 @@ void RibPlaceChecks(KAIKKI_data& model, const FastenerData& f, const FastenerRes
                         sheet ? (std::pow(T / (m * c * r.Fp), 2) + std::pow(S / (m * r.Fb), 2)) * 100.0 : 0.0;
                     if ((ua <= 100.0 && ub <= 100.0) || n == kMaxPerRib) {
                         o.n = n;
-                        o.Offer(std::max(ua, ub), kShearAndTension);
+                        o.Offer(std::max(ua, ub), Connection::kShearAndTension);
                         break;
                     }
                 }
@@ -186,25 +199,25 @@ void RibPlaceChecks(KAIKKI_data& model, const FastenerData& f, const FastenerRes
 }
 
 void SeamChecks(KAIKKI_data& model, const FastenerResistances& r, double S, double* reals, int* integers) {
-    const double q = r.Fv > 0.0 ? 1.2 * r.Fb / r.Fv * 100.0 : 0.0;
-    // Fewest fasteners along the side lap of one part.
+    const double q = r.Fv > 0.0 ? kDuctility * r.Fb / r.Fv * 100.0 : 0.0;
+    // Fewest fasteners along the side lap of one part; more where the sheeting acts as a diaphragm.
     const double least = model.DiaphragmOn == 1 ? 2.5 : 2.0;
     Governing governing;
     for (int check = 0; check <= 2; ++check) {
         Outcome o;
         o.n = least;
-        if (q > 100.0) o.Offer(q, kDuctility);
+        if (q > 100.0) o.Offer(q, Connection::kDuctility);
         auto along = [&](double R, int c) {
             if (R <= 0.0) return;
             o.n = std::min(std::max(least, S / R), kMaxPerSeam);
             o.Offer(S / (o.n * R) * 100.0, c);
         };
-        if (check == 0 && o.check < 0) o.check = kNothingExceeded;
-        if (check == 1) along(r.Fv, kFastenerShear);
-        if (check == 2) along(r.Fb, kSheetBearing);
+        if (check == 0 && o.check < 0) o.check = Connection::kNothingExceeded;
+        if (check == 1) along(r.Fv, Connection::kFastenerShear);
+        if (check == 2) along(r.Fb, Connection::kSheetBearing);
         governing.Offer(o);
     }
-    if (governing.any) StoreResult(model, reals, integers, kSeamPlace, governing.best, r);
+    if (governing.any) StoreResult(model, reals, integers, Connection::kSeamPlace, governing.best, r);
 }
 
 }  // namespace
@@ -212,9 +225,9 @@ void SeamChecks(KAIKKI_data& model, const FastenerResistances& r, double S, doub
 ConnectionPlace PrepareConnection(const KAIKKI_data& model, double F2, int type, int partIndex) {
     ConnectionPlace place;
     const KiinnikeVektori& fasteners = model.Fasteners;
-    const int chosen = type == kSupportPlace ? fasteners.SupportFastener
-                       : type == kJointPlace ? fasteners.JointFastener
-                       : type == kSeamPlace  ? fasteners.SeamFastener
+    const int chosen = type == Connection::kSupportPlace ? fasteners.SupportFastener
+                       : type == Connection::kJointPlace ? fasteners.JointFastener
+                       : type == Connection::kSeamPlace  ? fasteners.SeamFastener
                                              : -1;
     if (chosen < 0 || chosen >= fasteners.Count()) return place;
     place.valid = true;
@@ -240,7 +253,7 @@ ConnectionPlace PrepareConnection(const KAIKKI_data& model, double F2, int type,
     }
 
     double t2 = 0.0, f2 = fs;
-    if (type == kSupportPlace) {
+    if (type == Connection::kSupportPlace) {
         const LujuusluokkaVektori& grades = model.SteelGrades;
         t2 = grades.SupportThickness;
         f2 = kDefaultStrength / gamma1;
@@ -256,9 +269,9 @@ ConnectionPlace PrepareConnection(const KAIKKI_data& model, double F2, int type,
     }
     place.resistances = ComputeFastenerResistances(f, type, st.SingleFactor1, t, fs, t2, f2);
 
-    if (type == kSupportPlace) {
+    if (type == Connection::kSupportPlace) {
         if (data) place.n0 = model.Fasteners.FasteningPattern() == 1 ? ribs / 2.0 : ribs;
-    } else if (type == kJointPlace) {
+    } else if (type == Connection::kJointPlace) {
         place.cosPhi = std::cos(phi * kPi / 180.0);
         place.sinPhi = std::sin(phi * kPi / 180.0);
         place.forMaximum = model.DiaphragmParameters.RoundedValue(3) == 1;
@@ -271,12 +284,12 @@ void CheckConnection(KAIKKI_data& model, const ConnectionPlace& place, double F0
                      int* integers) {
     if (!place.valid) return;
     const int type = place.type;
-    if (type == kSeamPlace) {
+    if (type == Connection::kSeamPlace) {
         SeamChecks(model, place.resistances, std::fabs(F0), reals, integers);
         return;
     }
     double S = 0.0, T = 0.0;
-    if (type == kSupportPlace) {
+    if (type == Connection::kSupportPlace) {
         S = std::fabs(F0);
         T = F1 < 0.0 ? std::fabs(F1) : 0.0;
     } else {

@@ -1,25 +1,15 @@
 #pragma once
-// Fastener checks of the places where a sheet part is fastened: to a support (type 1), to other
-// sheets at a joint within a span (type 2) and along its side lap (type 3). Forces are N per metre
-// of sheet width; resistances N per fastener; utilisations %.
+// Fastener checks of the places where a sheet part is fastened: to a support, to other sheets at a
+// joint within a span and along its side lap (the place types of LiitosTulosVektori). Forces are N
+// per metre of sheet width; resistances N per fastener; utilisations %.
+
+#include "project/connection_result_vector.h"
 
 namespace kirvos {
 
 class KAIKKI_data;
 
-enum ConnectionType { kSupportPlace = 1, kJointPlace = 2, kSeamPlace = 3 };
-
-// Governing checks of ConnectionResults.
-enum ConnectionCheck {
-    kNothingExceeded = 0,
-    kFastenerShear = 1,
-    kSheetBearing = 2,
-    kDuctility = 3,
-    kPullOut = 5,
-    kFastenerTension = 6,
-    kPullThrough = 7,
-    kShearAndTension = 8,
-};
+// Place types and governing checks are named in LiitosTulosVektori.
 
 // Design resistances of one fastener (N) in the sheet (t, fs) and a second plate (t2, f2).
 struct FastenerResistances {
@@ -45,10 +35,9 @@ FastenerResistances ComputeFastenerResistances(const FastenerData& fastener, int
 
 // Checks one place of the sheet part at partIndex in SheetParts and keeps the worst result per place
 // in ConnectionResults. F0 in-plane shear, F1 transverse force (N/m), F2 total plate thickness at a
-// joint (mm; 0 or less: the second plate is as thick as the sheet). reals[0] holds the place's x and
-// integers[2] the support index, 0 or part number; both arrays have the result table's field
-// counts (7 reals, 5 integers). selector 0 runs every check. A type without a selected fastener is
-// skipped.
+// joint (mm; 0 or less: the second plate is as thick as the sheet). reals and integers are a result
+// record (LiitosTulosVektori's field counts) holding the place's x (kX) and its support index, 0 or
+// part number (kPlace). selector 0 runs every check. A type without a selected fastener is skipped.
 void CheckConnection(KAIKKI_data& model, double F0, double F1, double F2, double* reals, int type, int selector,
                      int partIndex, int* integers);
 

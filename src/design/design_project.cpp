@@ -62,6 +62,16 @@ DesignOutcome DesignProject(KAIKKI_data& model, const std::function<void(int)>& 
     return outcome;
 }
 
+std::unique_ptr<KAIKKI_data> CopyForDesign(const KAIKKI_data& model) {
+    auto copy = std::make_unique<KAIKKI_data>(model.ProgramPath);
+    if (copy->UiLanguage != model.UiLanguage) {
+        copy->UiLanguage = model.UiLanguage;
+        copy->LoadLanguageFiles(1, 0);
+    }
+    copy->Restore(model.Snapshot());
+    return copy;
+}
+
 int TakeOverDesign(KAIKKI_data& model, const ProjectInput& designedFrom, KAIKKI_data& designed) {
     if (!(model.Snapshot() == designedFrom)) return -1;
     model.Restore(designed.Snapshot());

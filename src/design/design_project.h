@@ -9,11 +9,17 @@
 //   if (outcome.Status == kDesignComplete) ... model.ResultsValid is 1 ...
 //
 // Threads: DesignProject reads and writes only the model it is given and calls progress on its
-// own thread. A window runs it on a second model restored from a snapshot (KAIKKI_data::Restore)
-// in a worker thread, and the interface thread may set the cancel flag at any time.
+// own thread. A window designs a copy (CopyForDesign) in a worker thread, may set the cancel flag
+// from the interface thread at any time, and takes the finished design over (TakeOverDesign):
+//
+//   ProjectInput input = model.Snapshot();
+//   auto copy = CopyForDesign(model);            // interface thread
+//   DesignOutcome outcome = DesignProject(*copy, progress, &stop);   // worker thread
+//   TakeOverDesign(model, input, *copy);        // interface thread, when the worker is done
 
 #include <atomic>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -61,6 +67,12 @@ struct DesignOutcome {
 //   no profile: nothing changed.
 DesignOutcome DesignProject(KAIKKI_data& model, const std::function<void(int)>& progress = {},
                             const std::atomic<bool>* cancel = nullptr);
+
+// A second model to design on another thread: built from model's program folder (so it reads the
+// same data files), in model's user-interface language (the check names the design writes are
+// texts of that language), with model's input restored (KAIKKI_data::Restore). Everything
+// DesignProject reads is then as in model.
+std::unique_ptr<KAIKKI_data> CopyForDesign(const KAIKKI_data& model);
 
 // Takes over a design run elsewhere: designed is a second model that was restored from designedFrom
 // (a snapshot of model) and then given to DesignProject, typically on a worker thread that has

@@ -14,6 +14,9 @@ namespace kirvos {
 
 namespace {
 
+using Check = MitoitusTulosVektori;
+using Profile = ProfiiliArvot;
+
 // mm: span ends and part ends are sums of the same lengths, written to files with three decimals.
 constexpr double kSamePlace = 0.01;
 
@@ -79,6 +82,8 @@ double DiaphragmForce(KAIKKI_data& model, double x, int p, int k) {
 
 double DiaphragmResistance(const KAIKKI_data& model, int partIndex, int kind, double spanLength) {
     if (partIndex < 0 || partIndex >= model.SheetParts.Count() || spanLength <= 0.0) return 0.0;
+    // The program's diaphragm rule: shear resistances per class of profile height (below 50, 70,
+    // 100 mm and above) for a sheet of yield strength 360 N/mm2, scaled by fy / 360.
     static constexpr double a[4] = {9.2, 9.3, 7.4, 9.8};
     static constexpr double c[4] = {190.0, 350.0, 570.0, 890.0};
     const ProfiiliArvot* data = SelectedProfileData(model);
@@ -88,7 +93,7 @@ double DiaphragmResistance(const KAIKKI_data& model, int partIndex, int kind, do
     const double t = ProfileValue(data, 12, m);
     const double fy = ProfileValue(data, 13, m);
     double R = 0.0;
-    if (kind == 11) {
+    if (kind == Profile::kDiaphragmEndShearResistance) {
         const double Ra = a[i] * t * fy / 360.0;
         const double b6 = ProfileValue(data, 2, 6) / 1000.0;
         const double b7 = ProfileValue(data, 2, 7) / 1000.0;
@@ -102,7 +107,7 @@ double DiaphragmResistance(const KAIKKI_data& model, int partIndex, int kind, do
             Rb = (b6 + b8 + 2.0 * b7) * R52 / (2.0 * (b6 + 2.0 * b7) * hm);
         }
         R = std::min(Ra, Rb);
-    } else if (kind == 12) {
+    } else if (kind == Profile::kDiaphragmBucklingResistance) {
         const double f = model.Fasteners.FasteningPattern() == 1 ? 0.5 : 1.0;
         const double Lm = spanLength / 1000.0;
         R = c[i] * t * f / (Lm * Lm) * fy / 360.0;
@@ -134,12 +139,12 @@ void CheckDiaphragm(KAIKKI_data& model) {
         const int number = parts.Int(p, PiirtoOsatVektori::kNumber);
         double moment = 0.0, reaction = 0.0, interaction = 0.0;
         for (int r = 0; r < results.Count(); ++r) {
-            if (results.Int(r, 0) != number) continue;
-            const int kind = results.Int(r, 1);
-            const double use = results.Real(r, 1);
-            if (kind == kSupportMoment || kind == kSpanMoment) moment = std::max(moment, use);
-            else if (kind == kSupportReaction) reaction = std::max(reaction, use);
-            else if (kind == kMomentReaction) interaction = std::max(interaction, use);
+            if (results.Int(r, Check::kPart) != number) continue;
+            const int kind = results.Int(r, Check::kKind);
+            const double use = results.Real(r, Check::kUtilisation);
+            if (kind == Check::kSupportMoment || kind == Check::kSpanMoment) moment = std::max(moment, use);
+            else if (kind == Check::kSupportReaction) reaction = std::max(reaction, use);
+            else if (kind == Check::kMomentReaction) interaction = std::max(interaction, use);
         }
         // The bending already present in the sheet: the least of the three utilisations.
         const double m = std::min({moment, reaction, interaction});
@@ -153,33 +158,30 @@ void CheckDiaphragm(KAIKKI_data& model) {
             if (xs <= start + kSamePlace && end <= xe + kSamePlace) {
                 SupportData span;
                 span.spanLength = Ls;
-                for (int kind : {11, 12}) {
+                for (int kind : {Profile::kDiaphragmEndShearResistance, Profile::kDiaphragmBucklingResistance}) {
                     const double V = SheetResistance(model, p, kind, &span) * 1000.0;
                     if (V <= 0.0) continue;
+                    // The program's diaphragm rule: shear flow and bending together up to 1.2.
                     const double sum = F / V + 0.01 * m;
-                    const double reals[7] = {end - 1.0, sum / 1.2 * 100.0, sum, F, V, 0.0, 0.0};
-                    const int integers[5] = {number, kind == 11 ? kDiaphragmShearEnds : kDiaphragmShearBuckling, i,
-                                             0, 0};
-                    results.StoreMax(reals, integers);
+                    const int check = kind == Profile::kDiaphragmEndShearResistance ? Check::kDiaphragmShearEnds
+                                                                                    : Check::kDiaphragmShearBuckling;
+                    results.StoreMax(number, check, i, end - 1.0, sum / 1.2 * 100.0, sum, F, V);
                 }
             }
             start = end;
         }
 
-        // Lateral deflection of the diaphragm under the unfactored loads.
+        // Lateral deflection of the diaphragm under the unfactored loads: a simply supported
+        // shear beam, w L^2 / 8 B over the shear flexibility d = 0.25 / t^1.5 of the program's rule.
         if (Bm <= 0.0 || Lm <= 0.0 || allowed <= 0.0) continue;
         const double d = 0.25 / std::pow(tmin, 1.5);
         if (W1 != 0.0) {
             const double delta = n * Lm * Lm * d * std::fabs(W1) / (8.0 * Bm);
-            const double reals[7] = {0.0, delta / allowed * 100.0, delta, allowed, 0.0, 0.0, 0.0};
-            const int integers[5] = {number, kDiaphragmDeflectionW1, 0, 0, 0};
-            results.StoreMax(reals, integers);
+            results.StoreMax(number, Check::kDiaphragmDeflectionW1, 0, 0.0, delta / allowed * 100.0, delta, allowed);
         }
         if (W2 != 0.0) {
             const double delta = n * Bm * Bm * d * std::fabs(W2) / (8.0 * Lm);
-            const double reals[7] = {0.0, delta / allowed * 100.0, delta, allowed, 0.0, 0.0, 0.0};
-            const int integers[5] = {number, kDiaphragmDeflectionW2, 0, 0, 0};
-            results.StoreMax(reals, integers);
+            results.StoreMax(number, Check::kDiaphragmDeflectionW2, 0, 0.0, delta / allowed * 100.0, delta, allowed);
         }
     }
 }

@@ -11,6 +11,8 @@ namespace kirvos {
 
 namespace {
 
+using Envelope = VerhoKayratVektori;
+
 // Sample spacing is the whole length of the sheeting divided by this.
 constexpr double kIntervalsOverLength = 80.0;
 constexpr int kDeflectionStride = 4;  // t, u, v, w
@@ -100,15 +102,16 @@ void SampleTable::Combine(const DOFlukuparivektori& combination, std::vector<dou
 
 void SampleTable::AppendRecords(const std::vector<double>& primary, const std::vector<double>& secondary,
                                 VerhoKayratVektori& samples) const {
-    int integers[5] = {kind_, 0, 0, 0, 0};
-    double reals[5] = {};
+    int integers[Envelope::kIntegerFields] = {};
+    double reals[Envelope::kRealFields] = {};
+    integers[Envelope::kLimitState] = kind_;
     for (int m = 0; m < Members(); ++m) {
-        integers[1] = part_[m];
-        integers[2] = memberNumber_[m];
+        integers[Envelope::kPart] = part_[m];
+        integers[Envelope::kElement] = memberNumber_[m];
         for (int s = first_[m]; s < first_[m + 1]; ++s) {
-            reals[0] = x_[s];
-            reals[1] = reals[2] = primary[s];
-            if (!secondary.empty()) reals[3] = reals[4] = secondary[s];
+            reals[Envelope::kX] = x_[s];
+            reals[Envelope::kMin] = reals[Envelope::kMax] = primary[s];
+            if (!secondary.empty()) reals[Envelope::kShearMin] = reals[Envelope::kShearMax] = secondary[s];
             samples.Add(nullptr, reals, integers);
         }
     }
@@ -116,15 +119,16 @@ void SampleTable::AppendRecords(const std::vector<double>& primary, const std::v
 
 void SampleTable::AppendEndForces(const std::vector<double>& primary, const std::vector<double>& secondary,
                                   VerhoKayratVektori& endForces) const {
-    int integers[5] = {VerhoKayratVektori::kUltimate, 0, 0, 0, 0};
-    double reals[5] = {};
+    int integers[Envelope::kIntegerFields] = {};
+    double reals[Envelope::kRealFields] = {};
+    integers[Envelope::kLimitState] = Envelope::kUltimate;
     for (int m = 0; m < Members(); ++m) {
-        integers[1] = part_[m];
-        integers[2] = memberNumber_[m];
+        integers[Envelope::kPart] = part_[m];
+        integers[Envelope::kElement] = memberNumber_[m];
         for (const int s : {first_[m], first_[m + 1] - 1}) {
-            reals[0] = x_[s];
-            reals[1] = primary[s];
-            reals[3] = secondary.empty() ? 0.0 : secondary[s];
+            reals[Envelope::kX] = x_[s];
+            reals[Envelope::kMomentMin] = primary[s];
+            reals[Envelope::kShearMin] = secondary.empty() ? 0.0 : secondary[s];
             endForces.Add(nullptr, reals, integers);
         }
     }
@@ -158,18 +162,19 @@ struct Extremes {
 
     void Write(const KAIKKI_data& model, const SampleTable& table, VerhoKayratVektori& envelope) const {
         if (!filled) return;
-        int integers[5] = {table.Kind(), 0, 0, 0, 0};
-        double reals[5] = {};
+        int integers[Envelope::kIntegerFields] = {};
+        double reals[Envelope::kRealFields] = {};
+        integers[Envelope::kLimitState] = table.Kind();
         for (int m = 0; m < table.Members(); ++m) {
-            integers[1] = table.PartNumber(m);
-            integers[2] = table.MemberNumber(m);
-            integers[3] = SpanOfElement(model, table.MemberNumber(m));
+            integers[Envelope::kPart] = table.PartNumber(m);
+            integers[Envelope::kElement] = table.MemberNumber(m);
+            integers[Envelope::kSpan] = SpanOfElement(model, table.MemberNumber(m));
             for (int s = table.FirstSample(m); s < table.FirstSample(m) + table.SampleCount(m); ++s) {
-                reals[0] = table.X(s);
-                reals[1] = min1[s];
-                reals[2] = max1[s];
-                reals[3] = min2.empty() ? 0.0 : min2[s];
-                reals[4] = max2.empty() ? 0.0 : max2[s];
+                reals[Envelope::kX] = table.X(s);
+                reals[Envelope::kMin] = min1[s];
+                reals[Envelope::kMax] = max1[s];
+                reals[Envelope::kShearMin] = min2.empty() ? 0.0 : min2[s];
+                reals[Envelope::kShearMax] = max2.empty() ? 0.0 : max2[s];
                 envelope.Add(nullptr, reals, integers);
             }
         }

@@ -19,6 +19,11 @@ namespace kirvos {
 
 namespace {
 
+using Check = MitoitusTulosVektori;
+using Connection = LiitosTulosVektori;
+using Envelope = VerhoKayratVektori;
+using Profile = ProfiiliArvot;
+
 constexpr double kSamePlace = 0.01;  // mm: member ends and supports are sums of the same lengths
 constexpr char kSupportLetters[] = "ABCDEFGHIJKLMNOPQRSTUVXYZ";
 
@@ -80,14 +85,16 @@ struct EndCollector {
         end.moment = m1;
     }
 
-    // The end force records hold two records per member, its first and last sample point:
-    // reals (x, moment, 0, shear, 0).
+    // The end force records hold two records per member, its first and last sample point.
     void Collect(const VerhoKayratVektori& endForces) {
         Clear();
+        auto moment = [&](int i) {
+            return endForces.Real(i, Envelope::kMomentMin) + endForces.Real(i, Envelope::kMomentMax);
+        };
         for (int i = 0; i + 1 < endForces.Count(); i += 2) {
-            AddMember(endForces.Int(i, 1), endForces.Real(i, 0), endForces.Real(i, 1) + endForces.Real(i, 2),
-                      endForces.Real(i, 3), endForces.Real(i + 1, 0),
-                      endForces.Real(i + 1, 1) + endForces.Real(i + 1, 2), endForces.Real(i + 1, 3));
+            AddMember(endForces.Int(i, Envelope::kPart), endForces.Real(i, Envelope::kX), moment(i),
+                      endForces.Real(i, Envelope::kShearMin), endForces.Real(i + 1, Envelope::kX), moment(i + 1),
+                      endForces.Real(i + 1, Envelope::kShearMin));
         }
     }
 
@@ -107,12 +114,21 @@ struct EndCollector {
     }
 };
 
-void Store(KAIKKI_data& model, int part, int kind, int span, double x, double use, double a, double b,
-           double c = 0.0) {
-    const double reals[7] = {x, use, a, b, c, 0.0, 0.0};
-    const int integers[5] = {part, kind, span, 0, 0};
-    model.DesignResults.StoreMax(reals, integers);
+void Store(KAIKKI_data& model, int part, int kind, int span, double x, double use, double value, double second,
+           double third = 0.0) {
+    model.DesignResults.StoreMax(part, kind, span, x, use, value, second, third);
 }
+
+// The record arrays of a connection check at x; place is the support index or part number (0 at a
+// joint).
+struct ConnectionRecord {
+    double reals[Connection::kRealFields] = {};
+    int integers[Connection::kIntegerFields] = {};
+    ConnectionRecord(double x, int place) {
+        reals[Connection::kX] = x;
+        integers[Connection::kPlace] = place;
+    }
+};
 
 // |a / b| when b > 0, else 0 (a missing resistance leaves its ratio out).
 double Ratio(double a, double b) { return b > 0.0 ? std::fabs(a / b) : 0.0; }
@@ -138,12 +154,12 @@ SupportPlace PrepareSupportPlace(const KAIKKI_data& model, int partIndex, int j,
     support.width = ss;
     support.overhang = std::min(std::fabs(x - start), std::fabs(end - x)) - ss / 2.0;
     support.doubled = model.Supports.Int(j, 0) == 1;
-    place.MrPositive = SheetResistance(model, partIndex, 1, &support) * 1e6;
-    place.MrNegative = SheetResistance(model, partIndex, 2, &support) * 1e6;
-    place.Rr = SheetResistance(model, partIndex, 4, &support) * 1e3;
-    place.Vr = SheetResistance(model, partIndex, 5, &support) * 1e3;
+    place.MrPositive = SheetResistance(model, partIndex, Profile::kPositiveMomentResistance, &support) * 1e6;
+    place.MrNegative = SheetResistance(model, partIndex, Profile::kNegativeMomentResistance, &support) * 1e6;
+    place.Rr = SheetResistance(model, partIndex, Profile::kSupportResistance, &support) * 1e3;
+    place.Vr = SheetResistance(model, partIndex, Profile::kShearResistance, &support) * 1e3;
     place.limit = PrepareInteractionLimit(SelectedProfileData(model), ThicknessLine(parts, partIndex));
-    place.fastening = PrepareConnection(model, 0.0, kSupportPlace, partIndex);
+    place.fastening = PrepareConnection(model, 0.0, Connection::kSupportPlace, partIndex);
     return place;
 }
 
@@ -161,36 +177,41 @@ void SupportChecks(KAIKKI_data& model, const SupportPlace& place, int number, in
     const bool hasM = Mr > 0.0, hasR = Rr > 0.0, hasV = Vr > 0.0;
 
     if (model.StandardIndex == 0) {
-        // The support reaction spread over the bearing width lowers the peak support moment.
+        // The national code: the support reaction, spread over the bearing width e (the support's
+        // width, at most 500 t and 300 mm), lowers the peak support moment by R e / 4.
         const double e = std::min({ss, 500.0 * t, 300.0});
         double reduced = std::max(std::fabs(M) - std::fabs(R) * e / 4.0, 0.0);
         if (M < 0.0) reduced = -reduced;
         const double rm = Ratio(reduced, Mr), rr = Ratio(R, Rr), rv = Ratio(V, Vr);
-        Store(model, number, kSupportMoment, 0, x, rm * 100.0, reduced, Mr);
-        Store(model, number, kSupportReaction, 0, x, rr * 100.0, R, Rr);
-        Store(model, number, kMomentReaction, 0, x, hasM && hasR ? 100.0 / 1.3 * (rm + rr) : 0.0, rm + rr, reduced,
-              R);
-        Store(model, number, kMomentShear, 0, x, hasM && hasV ? 100.0 / 1.3 * (rm + rv) : 0.0, rm + rv, reduced, V);
+        Store(model, number, Check::kSupportMoment, 0, x, rm * 100.0, reduced, Mr);
+        Store(model, number, Check::kSupportReaction, 0, x, rr * 100.0, R, Rr);
+        // The national code's interactions: the sum of the two ratios up to 1.3.
+        constexpr double kInteraction = 1.3;
+        Store(model, number, Check::kMomentReaction, 0, x, hasM && hasR ? 100.0 / kInteraction * (rm + rr) : 0.0,
+              rm + rr, reduced, R);
+        Store(model, number, Check::kMomentShear, 0, x, hasM && hasV ? 100.0 / kInteraction * (rm + rv) : 0.0,
+              rm + rv, reduced, V);
     } else {
         const double rm = Ratio(M, Mr), rr = Ratio(R, Rr), rv = Ratio(V, Vr);
-        Store(model, number, kSupportReaction, 0, x, rr * 100.0, R, Rr);
+        Store(model, number, Check::kSupportReaction, 0, x, rr * 100.0, R, Rr);
         SupportData support = place.support;
         support.ratio = rm * 100.0;
+        // Moment and reaction up to the profile's limit, 1.25 without one (EN 1993-1-3 6.1.11 (6.28c)).
         const double limit = place.limit.At(&support);
-        Store(model, number, kMomentReaction, 0, x, hasM && hasR && limit > 0.0 ? (rm + rr) * 100.0 / limit : 0.0,
-              rm + rr, M, R);
+        Store(model, number, Check::kMomentReaction, 0, x,
+              hasM && hasR && limit > 0.0 ? (rm + rr) * 100.0 / limit : 0.0, rm + rr, M, R);
         const double sum = rm * rm + rv * rv;
-        // Shear below half the resistance does not reduce the moment resistance.
-        Store(model, number, kMomentShear, 0, x, hasM && hasV && rv >= 0.5 ? sum * 100.0 : 0.0, sum, M, V);
+        // Shear below half the resistance does not reduce the moment resistance (EN 1993-1-3 6.1.10);
+        // above it, the quadratic sum stands for (6.27) on the safe side.
+        Store(model, number, Check::kMomentShear, 0, x, hasM && hasV && rv >= 0.5 ? sum * 100.0 : 0.0, sum, M, V);
     }
 
     // Fasteners to the support: the whole support's reaction, or the part's own uplift where one
     // sheet lifts off a support that presses down as a whole.
-    double reals[7] = {x, 0, 0, 0, 0, 0, 0};
-    int integers[5] = {0, 0, j, 0, 0};
+    ConnectionRecord record(x, j);
     const double F0 = model.DiaphragmOn == 1 ? DiaphragmForce(model, x, kDiaphragmSupport, 3) : 0.0;
     const double F1 = (R < 0.0 && modelReaction > 0.0) ? R : modelReaction;
-    CheckConnection(model, place.fastening, F0, F1, reals, integers);
+    CheckConnection(model, place.fastening, F0, F1, record.reals, record.integers);
 }
 
 // A joint: the plates meeting there and the fastening of each sheet part.
@@ -284,8 +305,8 @@ struct CombinationChecks::Pass {
             const bool through = sheetParts.Real(index, PiirtoOsatVektori::kStart) < position.x &&
                                  position.x < sheetParts.Real(index, PiirtoOsatVektori::kEnd);
             const double F2 = position.plates + (through ? 0.0 : Thickness(model, index));
-            place = PrepareConnection(model, F2, kJointPlace, index);
-            place.type = kJointPlace;  // prepared, also when no fastener is selected
+            place = PrepareConnection(model, F2, Connection::kJointPlace, index);
+            place.type = Connection::kJointPlace;  // prepared, also when no fastener is selected
         }
         return place;
     }
@@ -428,10 +449,9 @@ void CombinationChecks::Pass::Check(int combination) {
         const double F0 = model.DiaphragmOn == 1 ? DiaphragmForce(model, x, kDiaphragmJoint, 3) : 0.0;
         EndPosition& position = PositionAt(x);
         for (const PlaceRef& r : l.atJoint[n]) {
-            double reals[7] = {x, 0, 0, 0, 0, 0, 0};
-            int integers[5] = {0, 0, 0, 0, 0};
-            CheckConnection(model, JointFastening(position, l.partIndex[r.part]), F0, place(r).Reaction(), reals,
-                            integers);
+            ConnectionRecord record(x, 0);
+            CheckConnection(model, JointFastening(position, l.partIndex[r.part]), F0, place(r).Reaction(),
+                            record.reals, record.integers);
         }
     }
 
@@ -448,9 +468,8 @@ void CombinationChecks::Pass::Check(int combination) {
         // The seam's shear is that of the part's end nearer to an end of the structure.
         const double xForce = total - end < start ? end : start;
         const double F0 = model.DiaphragmOn == 1 ? DiaphragmForce(model, xForce, kDiaphragmSeam, 3) : 0.0;
-        double reals[7] = {(start + end) / 2.0, 0, 0, 0, 0, 0, 0};
-        int integers[5] = {0, 0, parts[k].number, 0, 0};
-        CheckConnection(model, F0, 0.0, 0.0, reals, kSeamPlace, 0, index, integers);
+        ConnectionRecord record((start + end) / 2.0, parts[k].number);
+        CheckConnection(model, F0, 0.0, 0.0, record.reals, Connection::kSeamPlace, 0, index, record.integers);
     }
 }
 
@@ -485,31 +504,33 @@ void EnvelopeChecks(KAIKKI_data& model) {
     const VerhoKayratVektori& env = model.UltimateEnvelope;
     std::vector<SpanResistances> resistances(static_cast<std::size_t>(model.SheetParts.Count()));
     for (int r = 0; r < env.Count(); ++r) {
-        const int number = env.Int(r, 1);
+        const int number = env.Int(r, Envelope::kPart);
         const int index = SheetPartIndex(model.SheetParts, number);
         if (index < 0) continue;
-        const double x = env.Real(r, 0);
-        const double Mmin = env.Real(r, 1), Mmax = env.Real(r, 2);
-        const double V = std::fabs(env.Real(r, 3)) >= std::fabs(env.Real(r, 4)) ? env.Real(r, 3) : env.Real(r, 4);
+        const double x = env.Real(r, Envelope::kX);
+        const double Mmin = env.Real(r, Envelope::kMomentMin), Mmax = env.Real(r, Envelope::kMomentMax);
+        const double Vmin = env.Real(r, Envelope::kShearMin), Vmax = env.Real(r, Envelope::kShearMax);
+        const double V = std::fabs(Vmin) >= std::fabs(Vmax) ? Vmin : Vmax;
         const bool atSupport = SupportAt(model, x) >= 0;
         const int span = atSupport ? 0 : model.Spans.SpanIndexAt(x);
         SpanResistances& part = resistances[static_cast<std::size_t>(index)];
         if (!part.ready) {
-            part.MrPositive = SheetResistance(model, index, 1, nullptr) * 1e6;
-            part.MrNegative = SheetResistance(model, index, 2, nullptr) * 1e6;
-            part.Vr = SheetResistance(model, index, 5, nullptr) * 1e3;
+            part.MrPositive = SheetResistance(model, index, Profile::kPositiveMomentResistance, nullptr) * 1e6;
+            part.MrNegative = SheetResistance(model, index, Profile::kNegativeMomentResistance, nullptr) * 1e6;
+            part.Vr = SheetResistance(model, index, Profile::kShearResistance, nullptr) * 1e3;
             part.ready = true;
         }
         const double MrPos = part.MrPositive, MrNeg = part.MrNegative, Vr = part.Vr;
         // Standard 0 checks the support moment per combination, reduced by the reaction.
         const bool moments = !atSupport || model.StandardIndex != 0;
-        const int momentKind = atSupport ? kSupportMoment : kSpanMoment;
+        const int momentKind = atSupport ? Check::kSupportMoment : Check::kSpanMoment;
         if (moments && MrPos != 0.0 && Mmax >= 0.0)
             Store(model, number, momentKind, span, x, std::fabs(Mmax / MrPos) * 100.0, Mmax, MrPos);
         if (moments && MrNeg != 0.0 && Mmin < 0.0)
             Store(model, number, momentKind, span, x, std::fabs(Mmin / MrNeg) * 100.0, Mmin, MrNeg);
         if (Vr != 0.0)
-            Store(model, number, atSupport ? kSupportShear : kSpanShear, span, x, std::fabs(V / Vr) * 100.0, V, Vr);
+            Store(model, number, atSupport ? Check::kSupportShear : Check::kSpanShear, span, x,
+                  std::fabs(V / Vr) * 100.0, V, Vr);
     }
 }
 
@@ -517,9 +538,10 @@ void DeflectionChecks(KAIKKI_data& model) {
     const VerhoKayratVektori& env = model.ServiceEnvelope;
     const int last = model.Spans.Count() - 1;
     for (int r = 0; r < env.Count(); ++r) {
-        const double x = env.Real(r, 0);
+        const double x = env.Real(r, Envelope::kX);
         if (SupportAt(model, x) >= 0) continue;
-        const double d = std::fabs(env.Real(r, 1)) >= std::fabs(env.Real(r, 2)) ? env.Real(r, 1) : env.Real(r, 2);
+        const double dMin = env.Real(r, Envelope::kDeflectionMin), dMax = env.Real(r, Envelope::kDeflectionMax);
+        const double d = std::fabs(dMin) >= std::fabs(dMax) ? dMin : dMax;
         const int span = model.Spans.SpanIndexAt(x);
         const double L = model.Spans.SpanLengthAt(x);
         const bool cantilever = span == 0 || span == last;
@@ -528,29 +550,32 @@ void DeflectionChecks(KAIKKI_data& model) {
         // Small cantilever tip deflections are not assessed.
         const double use = cantilever && std::fabs(d) < model.CantileverDeflectionThreshold ? 0.0
                                                                                             : std::fabs(d / f) * 100.0;
-        Store(model, env.Int(r, 1), kDeflection, span, x, use, d, f);
+        Store(model, env.Int(r, Envelope::kPart), Check::kDeflection, span, x, use, d, f);
     }
 }
 
-// Text (602, n) of a check kind; 0 for a kind without a name.
+// Text (602, n) of a check kind: 1 to 5 the support checks, 6 to 8 deflection, span moment and
+// shear, 9 to 12 the diaphragm checks; 0 for a kind without a name.
 int CheckNameLine(int kind) {
-    if (kind >= 1 && kind <= 5) return kind;
-    if (kind >= 11 && kind <= 13) return kind - 5;
-    if (kind >= 21 && kind <= 24) return kind - 12;
+    if (kind >= Check::kSupportMoment && kind <= Check::kMomentShear) return kind;
+    if (kind >= Check::kDeflection && kind <= Check::kSpanShear) return 6 + kind - Check::kDeflection;
+    if (kind >= Check::kDiaphragmShearEnds && kind <= Check::kDiaphragmDeflectionW2) {
+        return 9 + kind - Check::kDiaphragmShearEnds;
+    }
     return 0;
 }
 
 std::string CheckDescription(const KAIKKI_data& model, int result) {
     const MitoitusTulosVektori& results = model.DesignResults;
-    const int kind = results.Int(result, 1);
+    const int kind = results.Int(result, Check::kKind);
     std::string text = model.Texts.Text(602, CheckNameLine(kind));
     char location[160] = "";
-    if (kind < 10) {
-        const int j = SupportAt(model, results.Real(result, 0)) + 1;
+    if (kind <= Check::kLastSupportKind) {
+        const int j = SupportAt(model, results.Real(result, Check::kX)) + 1;
         if (j >= 1 && j < 50 && j <= 25)
             std::snprintf(location, sizeof location, " (%s %.1s)", model.Texts.Text(603, 1), kSupportLetters + j - 1);
-    } else if (kind < 20) {
-        const int span = results.Int(result, 2);
+    } else if (kind <= Check::kLastSpanKind) {
+        const int span = results.Int(result, Check::kSpan);
         if (span == model.Spans.Count() - 1)
             std::snprintf(location, sizeof location, " (%s)", model.Texts.Text(603, 2));
         else if (span == 0)
@@ -570,13 +595,13 @@ void PartSummaries(KAIKKI_data& model) {
         double span = 0.0, support = 0.0, deflection = 0.0, diaphragm = 0.0, overall = 0.0;
         std::string description = " ";
         for (int r = 0; r < results.Count(); ++r) {
-            if (results.Int(r, 0) != number) continue;
-            const int kind = results.Int(r, 1);
-            const double use = results.Real(r, 1);
-            if (kind >= 12 && kind <= 20) span = std::max(span, use);
-            else if (kind >= 1 && kind <= 10) support = std::max(support, use);
-            else if (kind == 11) deflection = std::max(deflection, use);
-            else if (kind > 20) diaphragm = std::max(diaphragm, use);
+            if (results.Int(r, Check::kPart) != number) continue;
+            const int kind = results.Int(r, Check::kKind);
+            const double use = results.Real(r, Check::kUtilisation);
+            if (kind >= Check::kSpanMoment && kind <= Check::kLastSpanKind) span = std::max(span, use);
+            else if (kind >= Check::kSupportMoment && kind <= Check::kLastSupportKind) support = std::max(support, use);
+            else if (kind == Check::kDeflection) deflection = std::max(deflection, use);
+            else if (kind > Check::kLastSpanKind) diaphragm = std::max(diaphragm, use);
             if (use > overall) {
                 overall = use;
                 description = CheckDescription(model, r);
@@ -599,7 +624,7 @@ int CheckSpans(KAIKKI_data& model) {
     if (model.DiaphragmOn == 1) CheckDiaphragm(model);
     PartSummaries(model);
     for (int r = 0; r < model.DesignResults.Count(); ++r) {
-        if (model.DesignResults.Real(r, 1) > 100.0) return 0;
+        if (model.DesignResults.Real(r, Check::kUtilisation) > 100.0) return 0;
     }
     return 1;
 }

@@ -13,24 +13,9 @@ namespace kirvos {
 class KAIKKI_data;
 class ProfiiliArvot;
 
-// Check kinds of DesignResults.
-enum SheetCheckKind {
-    kSupportMoment = 1,
-    kSupportShear = 2,
-    kSupportReaction = 3,
-    kMomentReaction = 4,
-    kMomentShear = 5,
-    kDeflection = 11,
-    kSpanMoment = 12,
-    kSpanShear = 13,
-    kDiaphragmShearEnds = 21,
-    kDiaphragmShearBuckling = 22,
-    kDiaphragmDeflectionW1 = 23,
-    kDiaphragmDeflectionW2 = 24,
-};
+// Check kinds are named in MitoitusTulosVektori, resistance kinds in ProfiiliArvot.
 
-// Resistance kinds of SheetResistance: 1 positive moment, 2 negative moment, 4 support reaction,
-// 5 shear, 6 moment-reaction interaction limit, 11 and 12 diaphragm shear (kN/m).
+// Where a resistance is asked for: the support's bearing data, or the span of a diaphragm check.
 struct SupportData {
     double width = 0.0;       // ss, support width, mm
     double overhang = 0.0;    // c, how far the sheet reaches beyond the support edge, mm
@@ -39,22 +24,27 @@ struct SupportData {
     double spanLength = 0.0;  // Ls of the diaphragm resistances, mm
 };
 
-// Design resistance of the sheet part at index in SheetParts, in the catalogue's units (kNm/m, kN/m;
-// kind 6 a ratio in %), divided by the material factor of the kind. support may be null. An index
-// outside SheetParts, or a missing profile value, gives 0.
+// Design resistance of the sheet part at index in SheetParts, kind one of ProfiiliArvot's resistance
+// kinds, in the catalogue's units (kNm/m, kN/m; the interaction limit a ratio), divided by the
+// material factor of the kind. support may be null. An index outside SheetParts, or a missing
+// profile value, gives 0.
 double SheetResistance(const KAIKKI_data& model, int partIndex, int kind, const SupportData* support);
 
+// Limit of the moment-reaction interaction where the profile gives none (EN 1993-1-3 6.1.11
+// (6.28c)).
+inline constexpr double kDefaultInteractionLimit = 1.25;
+
 // Twelve numbers "x0;..;x5;y0;..;y5": y interpolated linearly at x in the first interval holding it;
-// 1.25 when none does.
+// kDefaultInteractionLimit when none does.
 double InterpolateTable(double x, const std::string& text);
 // The same on the numbers already read; ReadLimitTable reads them (missing numbers stay 0).
 double InterpolateTable(double x, const double (&values)[12]);
 void ReadLimitTable(const std::string& text, double (&values)[12]);
 
-// The moment-reaction interaction limit (resistance kind 6) of one thickness line, read once so that
+// The moment-reaction interaction limit (ProfiiliArvot::kInteractionLimit) of one thickness line, read once so that
 // it can be evaluated for every support ratio without going back to the profile text.
 struct InteractionLimit {
-    double fixed = 1.25;    // without a support, or when the profile has no limit table
+    double fixed = kDefaultInteractionLimit;  // without a support, or when the profile has no limit table
     bool hasTable = false;  // the limit is interpolated in table at the support's ratio
     double table[12] = {};
     double At(const SupportData* support) const;

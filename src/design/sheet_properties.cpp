@@ -106,6 +106,7 @@ double DeflectionLimit(const KAIKKI_data& model, double L, bool cantilever) {
     }
     if (model.StandardIndex != 0 && model.StandardIndex != 1) return 0.0;
     if (cantilever) return over(model.CantileverDeflectionLimit);
+    // The program's deflection limits by structure type, the same under both standards.
     switch (model.StructureType) {
         case 0:  // insulated roof
             if (L <= 4500.0) return L / 150.0;

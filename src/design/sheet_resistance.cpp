@@ -26,11 +26,10 @@ constexpr int kShear = 61;           // kN/m
 constexpr int kLimit = 71;           // interaction limit
 constexpr int kLimitTable = 81;      // interpolation table of the limit
 
-constexpr double kDefaultLimit = 1.25;
 constexpr double kLongestBearing = 300.0;  // support widths count up to this, mm
 
-// Bearing factor of a support width x for a sheet of thickness t (t > 0): the tabulated reaction
-// belongs to the bearing length of group 51 and scales with this factor.
+// Bearing factor of a support width x for a sheet of thickness t (t > 0), the national code's
+// rule: the tabulated reaction belongs to the bearing length of group 51 and scales with it.
 double BearingFactor(double x, double t) {
     const double f = x / (100.0 * t);
     if (x <= 100.0 * t) return 1.0 + f;
@@ -38,7 +37,8 @@ double BearingFactor(double x, double t) {
     return 3.6;
 }
 
-// Web crippling scale of a bearing length l for a sheet of thickness t (t > 0).
+// Web crippling scale of a bearing length l for a sheet of thickness t (t > 0): the bearing-length
+// factor of EN 1993-1-3 6.1.7.3 (6.18).
 double CripplingFactor(double l, double t) { return 0.5 + std::sqrt(0.02 * l / t); }
 
 double SupportResistance(const KAIKKI_data& model, const ProfiiliArvot* data, int m, double s,
@@ -49,12 +49,14 @@ double SupportResistance(const KAIKKI_data& model, const ProfiiliArvot* data, in
     const double t = ProfileValue(data, kCoreThickness, m);
     const double h = ProfileValue(data, kGeneral, 4);
     const double ss0 = ProfileValue(data, kBearingLength, m);
-    // The sheet ends near the support: it bears as an end support.
+    // The sheet ends within 1.5 h of the support: it bears as an end support (EN 1993-1-3 6.1.7.3,
+    // Figure 6.9). A sheet doubled over the support adds 0.98 of a sheet's resistance at an end
+    // support, 0.5 at an intermediate one (the program's doubling rule).
     const bool endSupport = 1.5 * h > support->overhang;
     if (model.StandardIndex == 0 && t > 0.0) {
         R = R / BearingFactor(ss0, t) * BearingFactor(ss, t);
         if (endSupport) {
-            R *= 0.5;
+            R *= 0.5;  // the national code: an end support bears half an intermediate one
             if (support->doubled) s += 0.98;
         } else if (support->doubled) {
             s += 0.5;
@@ -77,7 +79,9 @@ double SupportResistance(const KAIKKI_data& model, const ProfiiliArvot* data, in
 double SheetResistance(const KAIKKI_data& model, int partIndex, int kind, const SupportData* support) {
     const PiirtoOsatVektori& parts = model.SheetParts;
     if (partIndex < 0 || partIndex >= parts.Count()) return 0.0;
-    if (kind == 11 || kind == 12) return DiaphragmResistance(model, partIndex, kind, support ? support->spanLength : 0.0);
+    if (kind == ProfiiliArvot::kDiaphragmEndShearResistance || kind == ProfiiliArvot::kDiaphragmBucklingResistance) {
+        return DiaphragmResistance(model, partIndex, kind, support ? support->spanLength : 0.0);
+    }
 
     const ProfiiliArvot* data = SelectedProfileData(model);
     const int m = ThicknessLine(parts, partIndex);
@@ -85,11 +89,11 @@ double SheetResistance(const KAIKKI_data& model, int partIndex, int kind, const 
                                         ProfileValue(data, kGeneral, 2), ProfileValue(data, kGeneral, 3));
     const double(&gamma)[3][4] = model.Standards.FactorGrid;
     switch (kind) {
-        case 1: return ProfileValue(data, kMomentPositive, m) * s / gamma[0][0];
-        case 2: return ProfileValue(data, kMomentNegative, m) * s / gamma[0][0];
-        case 4: return SupportResistance(model, data, m, s, support) / gamma[0][1];
-        case 5: return ProfileValue(data, kShear, m) * s / gamma[0][0];
-        case 6: return PrepareInteractionLimit(data, m).At(support);
+        case ProfiiliArvot::kPositiveMomentResistance: return ProfileValue(data, kMomentPositive, m) * s / gamma[0][0];
+        case ProfiiliArvot::kNegativeMomentResistance: return ProfileValue(data, kMomentNegative, m) * s / gamma[0][0];
+        case ProfiiliArvot::kSupportResistance: return SupportResistance(model, data, m, s, support) / gamma[0][1];
+        case ProfiiliArvot::kShearResistance: return ProfileValue(data, kShear, m) * s / gamma[0][0];
+        case ProfiiliArvot::kInteractionLimit: return PrepareInteractionLimit(data, m).At(support);
         default: return 0.0;
     }
 }
@@ -133,7 +137,7 @@ double InterpolateTable(double x, const double (&values)[12]) {
             return ys[i] + (ys[i + 1] - ys[i]) * (x - xs[i]) / (xs[i + 1] - xs[i]);
         }
     }
-    return kDefaultLimit;
+    return kDefaultInteractionLimit;
 }
 
 double InterpolateTable(double x, const std::string& text) {

@@ -7,23 +7,23 @@
 namespace kirvos {
 
 CheckResultVektori::CheckResultVektori(int capacity, int increment) : DOFvektori(capacity, increment) {
-    DefineFields(0, 5, 7);
+    DefineFields(0, kIntegerFields, kRealFields);
 }
 
 int CheckResultVektori::InsertPosition(const DOFalkio& record) const {
-    const auto key = std::make_tuple(record.Int(0), record.Real(0), record.Int(1));
+    const auto key = std::make_tuple(record.Int(kKeyGroup), record.Real(kKeyX), record.Int(kKeyCheck));
     return FirstOrderedAfter(Count(), [&](int i) {
-        return std::make_tuple(Int(i, 0), Real(i, 0), Int(i, 1)) > key;
+        return std::make_tuple(Int(i, kKeyGroup), Real(i, kKeyX), Int(i, kKeyCheck)) > key;
     });
 }
 
 int CheckResultVektori::FirstOfKey(int key) const {
-    return FirstOrderedAfter(Count(), [&](int i) { return Int(i, 0) >= key; });
+    return FirstOrderedAfter(Count(), [&](int i) { return Int(i, kKeyGroup) >= key; });
 }
 
 int CheckResultVektori::Replace(int index, const double* reals, const int* integers) {
     // The replacement may carry another x (or kind); re-inserting it keeps the table in its order.
-    if (Real(index, 0) == reals[0] && Int(index, 1) == integers[1]) {
+    if (Real(index, kKeyX) == reals[kKeyX] && Int(index, kKeyCheck) == integers[kKeyCheck]) {
         Change(index, nullptr, reals, integers);
         return index;
     }

@@ -11,6 +11,13 @@ namespace kirvos {
 class CheckResultVektori : public DOFvektori {
 public:
     static constexpr int kMaxResults = 5000;
+    static constexpr int kIntegerFields = 5;
+    static constexpr int kRealFields = 7;
+    // The fields the records are ordered by: the part (design results) or place type (connection
+    // results), the position x, the check kind or governing check.
+    static constexpr int kKeyGroup = 0;  // integer
+    static constexpr int kKeyX = 0;      // real
+    static constexpr int kKeyCheck = 1;  // integer
 
     CheckResultVektori(int capacity, int increment);
 
@@ -33,8 +40,8 @@ private:
 template <class Matches, class Better>
 int CheckResultVektori::StoreWorst(const double* reals, const int* integers, Matches matches,
                                    Better better) {
-    const int key = integers[0];
-    for (int i = FirstOfKey(key); i < Count() && Int(i, 0) == key; ++i) {
+    const int key = integers[kKeyGroup];
+    for (int i = FirstOfKey(key); i < Count() && Int(i, kKeyGroup) == key; ++i) {
         if (!matches(i)) continue;
         return better(i) ? Replace(i, reals, integers) : -1;
     }

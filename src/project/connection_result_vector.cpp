@@ -8,13 +8,12 @@ LiitosTulosVektori::LiitosTulosVektori(int capacity, int increment)
     : CheckResultVektori(capacity, increment) {}
 
 int LiitosTulosVektori::StoreMax(const double* reals, const int* integers) {
-    const int type = integers[0];
-    const bool placeType = type >= 1 && type <= 3;
-    auto matches = [&](int i) {
-        return placeType && std::fabs(Real(i, 0) - reals[0]) < kSamePlace;
-    };
+    const int type = integers[kType];
+    const bool placeType = type >= kSupportPlace && type <= kSeamPlace;
+    auto matches = [&](int i) { return placeType && std::fabs(Real(i, kX) - reals[kX]) < kSamePlace; };
     auto better = [&](int i) {
-        return reals[1] > Real(i, 1) || (reals[1] == Real(i, 1) && reals[2] > Real(i, 2));
+        return reals[kCount] > Real(i, kCount) ||
+               (reals[kCount] == Real(i, kCount) && reals[kUtilisation] > Real(i, kUtilisation));
     };
     return StoreWorst(reals, integers, matches, better);
 }

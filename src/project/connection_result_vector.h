@@ -2,10 +2,8 @@
 // Results of the connection checks: one record per fastening place (type and x), holding the worst
 // result over all load combinations.
 //
-// Record (0 texts, 5 integers, 7 reals): integer 0 place type (1 support, 2 joint, 3 side lap);
-// real 0 x of the place, mm; real 1 number of fasteners needed; real 2 utilisation, %; the other
-// fields belong to the connection checks.
-// Records are kept ascending by (type, x, integer 1); a new record goes after equal keys.
+// Record (0 texts, 5 integers, 7 reals), fields, place types and checks named below.
+// Records are kept ascending by (type, x, check); a new record goes after equal keys.
 
 #include "project/check_result_vector.h"
 
@@ -13,15 +11,43 @@ namespace kirvos {
 
 class LiitosTulosVektori : public CheckResultVektori {
 public:
+    // Field numbers of a connection result.
+    static constexpr int kType = kKeyGroup;   // integer: place type, below
+    static constexpr int kCheck = kKeyCheck;  // integer: governing check, below
+    static constexpr int kPlace = 2;        // integer: support index (supports), part number (side laps), else 0
+    static constexpr int kX = kKeyX;        // real: x of the place, mm
+    static constexpr int kCount = 1;        // real: fasteners per rib (supports, joints) or per part (side laps)
+    static constexpr int kUtilisation = 2;  // real: %
+    // Design resistances of one fastener, N (0 at side laps).
+    static constexpr int kFv = 3;  // real: shear of the fastener
+    static constexpr int kFb = 4;  // real: bearing of the sheet
+    static constexpr int kFo = 5;  // real: pull-out from the second plate
+    static constexpr int kFp = 6;  // real: pull-through of the sheet
+
+    // Place types.
+    static constexpr int kSupportPlace = 1;  // a sheet part over a support
+    static constexpr int kJointPlace = 2;    // a joint of sheets within a span
+    static constexpr int kSeamPlace = 3;     // the side lap of a sheet part
+
+    // Governing checks (4 is not used).
+    static constexpr int kNothingExceeded = 0;
+    static constexpr int kFastenerShear = 1;
+    static constexpr int kSheetBearing = 2;
+    static constexpr int kDuctility = 3;  // the sheet's bearing too strong against the fastener's shear
+    static constexpr int kPullOut = 5;
+    static constexpr int kFastenerTension = 6;
+    static constexpr int kPullThrough = 7;
+    static constexpr int kShearAndTension = 8;
+
     // Places closer than this (mm) along the sheeting are one place.
     static constexpr double kSamePlace = 0.1;
 
     LiitosTulosVektori(int capacity, int increment);
 
-    // Keeps the worst result per place: a stored record of type 1, 2 or 3 matches a new one of the
-    // same type whose x differs by less than 0.1 mm (the part is not compared). No match: the result
-    // is added (unless 5000 are held); other types never match. A match is replaced when the new
-    // number of fasteners (real 1) is larger, or equal with a larger utilisation (real 2).
+    // Keeps the worst result per place: a stored record of a place type matches a new one of the
+    // same type whose x differs by less than kSamePlace (the part is not compared). No match: the
+    // result is added (unless 5000 are held); other types never match. A match is replaced when the
+    // new number of fasteners is larger, or equal with a larger utilisation.
     // reals: 7 values, integers: 5 values. Returns the stored record's position, or -1.
     int StoreMax(const double* reals, const int* integers);
 };

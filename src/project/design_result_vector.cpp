@@ -8,15 +8,16 @@ MitoitusTulosVektori::MitoitusTulosVektori(int capacity, int increment)
     : CheckResultVektori(capacity, increment) {}
 
 int MitoitusTulosVektori::StoreMax(const double* reals, const int* integers) {
-    const int kind = integers[1];
+    const int kind = integers[kKind];
     auto matches = [&](int i) {
-        if (Int(i, 1) != kind) return false;
-        return kind <= 10 ? Real(i, 0) == reals[0] : Int(i, 2) == integers[2];
+        if (Int(i, kKind) != kind) return false;
+        return kind <= kLastSupportKind ? Real(i, kX) == reals[kX] : Int(i, kSpan) == integers[kSpan];
     };
     auto better = [&](int i) {
-        const double stored = Real(i, 1);
-        if (reals[1] > stored) return true;
-        return reals[1] == stored && kind == 11 && std::fabs(reals[2]) > std::fabs(Real(i, 2));
+        const double stored = Real(i, kUtilisation);
+        if (reals[kUtilisation] > stored) return true;
+        return reals[kUtilisation] == stored && kind == kDeflection &&
+               std::fabs(reals[kValue]) > std::fabs(Real(i, kValue));
     };
     return StoreWorst(reals, integers, matches, better);
 }

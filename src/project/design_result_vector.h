@@ -2,11 +2,7 @@
 // Results of the sheet checks: one record per sheet part, check kind and place, holding the worst
 // utilisation over all load combinations.
 //
-// Record (0 texts, 5 integers, 7 reals): integer 0 part number; integer 1 check kind (1 support
-// moment, 2 shear at a support, 3 support reaction, 4 moment-reaction interaction, 5 moment-shear
-// interaction, 11 deflection, 12 span moment, 13 shear in the span, 21..24 diaphragm checks);
-// integer 2 span index for kinds above 10; real 0 x of the check, mm; real 1 utilisation, %; the
-// other fields belong to the checks that write them.
+// Record (0 texts, 5 integers, 7 reals), fields and check kinds named below; reals 5 and 6 are 0.
 // Records are kept ascending by (part, x, kind); a new record goes after equal keys.
 
 #include "project/check_result_vector.h"
@@ -15,15 +11,58 @@ namespace kirvos {
 
 class MitoitusTulosVektori : public CheckResultVektori {
 public:
+    // Field numbers of a design result.
+    static constexpr int kPart = kKeyGroup;  // integer: sheet part number
+    static constexpr int kKind = kKeyCheck;  // integer: check kind, below
+    static constexpr int kSpan = 2;         // integer: span index (Spans record) of kinds above 10
+    static constexpr int kX = kKeyX;        // real: where the check applies, mm
+    static constexpr int kUtilisation = 1;  // real: %
+    static constexpr int kValue = 2;        // real: action effect (N*mm/m, N/m, mm) or sum of ratios
+    static constexpr int kSecond = 3;       // real: resistance or limit, or an interaction's first effect
+    static constexpr int kThird = 4;        // real: an interaction's second effect
+
+    // Check kinds. Kinds up to kLastSupportKind are support checks, kept per place (x); the others
+    // are kept per span.
+    static constexpr int kSupportMoment = 1;
+    static constexpr int kSupportShear = 2;
+    static constexpr int kSupportReaction = 3;
+    static constexpr int kMomentReaction = 4;  // interaction of support moment and reaction
+    static constexpr int kMomentShear = 5;     // interaction of support moment and shear
+    static constexpr int kLastSupportKind = 10;
+    static constexpr int kDeflection = 11;
+    static constexpr int kSpanMoment = 12;
+    static constexpr int kSpanShear = 13;
+    static constexpr int kLastSpanKind = 20;
+    static constexpr int kDiaphragmShearEnds = 21;       // shear with bending at the sheet ends, per span
+    static constexpr int kDiaphragmShearBuckling = 22;   // shear buckling, per span
+    static constexpr int kDiaphragmDeflectionW1 = 23;    // lateral deflection under W1, whole sheeting
+    static constexpr int kDiaphragmDeflectionW2 = 24;    // lateral deflection under W2, whole sheeting
+
     MitoitusTulosVektori(int capacity, int increment);
 
     // Keeps the worst result per part, kind and place: a stored record matches when its part and
-    // kind are equal and, for kinds up to 10, its x equals the new x, for kinds above 10 its span
-    // (integer 2) equals the new span. No match: the result is added (unless 5000 are held). A match
-    // is replaced by a larger utilisation, or by an equal one of a deflection check (kind 11) whose
-    // deflection (real 2) is larger in absolute value. reals: 7 values, integers: 5 values.
+    // kind are equal and, for support kinds, its x equals the new x, for the others its span equals
+    // the new span. No match: the result is added (unless 5000 are held). A match is replaced by a
+    // larger utilisation, or by an equal one of a deflection check whose deflection (kValue) is
+    // larger in absolute value. reals: 7 values, integers: 5 values.
     // Returns the stored record's position, or -1 when nothing was stored.
     int StoreMax(const double* reals, const int* integers);
+    // The same with the fields given by name (reals 5 and 6 are 0). Inline: the checks store a result
+    // for every place of every combination.
+    int StoreMax(int part, int kind, int span, double x, double utilisation, double value, double second,
+                 double third = 0.0) {
+        double reals[kRealFields] = {};
+        int integers[kIntegerFields] = {};
+        integers[kPart] = part;
+        integers[kKind] = kind;
+        integers[kSpan] = span;
+        reals[kX] = x;
+        reals[kUtilisation] = utilisation;
+        reals[kValue] = value;
+        reals[kSecond] = second;
+        reals[kThird] = third;
+        return StoreMax(reals, integers);
+    }
 };
 
 }  // namespace kirvos

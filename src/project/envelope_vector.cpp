@@ -7,7 +7,7 @@
 namespace kirvos {
 
 VerhoKayratVektori::VerhoKayratVektori(int capacity, int increment) : DOFvektori(capacity, increment) {
-    DefineFields(0, 5, 5);
+    DefineFields(0, kIntegerFields, kRealFields);
 }
 
 int VerhoKayratVektori::InsertPosition(const DOFalkio& record) const {

@@ -1,16 +1,7 @@
 #pragma once
 // Envelope curves sampled along the analysis members.
 //
-// Record (0 texts, 5 integers, 5 reals):
-//   integer 0  limit state: 1 ultimate, 2 serviceability
-//   integer 1  sheet part number
-//   integer 2  element number
-//   integer 3  span index (Spans record)
-//   integer 4  0
-//   real 0     position, mm
-//   reals 1..4 serviceability: smallest and largest deflection (mm) in reals 1 and 2;
-//              ultimate: smallest and largest moment (N·mm/m) in reals 1 and 2, smallest and largest
-//              shear (N/m) in reals 3 and 4
+// Record (0 texts, 5 integers, 5 reals), fields named below; integer 4 is 0.
 // Records are kept ascending by (limit state, part, element); equal keys keep their entry order.
 
 #include "records/record_vector.h"
@@ -23,7 +14,20 @@ public:
     static constexpr int kPart = 1;        // integer
     static constexpr int kElement = 2;     // integer
     static constexpr int kSpan = 3;        // integer
-    static constexpr int kX = 0;           // real
+    static constexpr int kX = 0;           // real: position, mm
+    // Envelope values (reals): the smallest and largest of the first quantity (serviceability: the
+    // deflection, mm; ultimate: the moment, N*mm/m) and of the shear (N/m, ultimate only). A member
+    // end force record holds its moment in kMin and its shear in kShearMin, the other two 0.
+    static constexpr int kMin = 1;
+    static constexpr int kMax = 2;
+    static constexpr int kShearMin = 3;
+    static constexpr int kShearMax = 4;
+    static constexpr int kDeflectionMin = kMin;
+    static constexpr int kDeflectionMax = kMax;
+    static constexpr int kMomentMin = kMin;
+    static constexpr int kMomentMax = kMax;
+    static constexpr int kIntegerFields = 5;
+    static constexpr int kRealFields = 5;
 
     static constexpr int kUltimate = 1;
     static constexpr int kService = 2;

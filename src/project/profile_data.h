@@ -10,7 +10,19 @@
 
 namespace kirvos {
 
-class ProfiiliArvot : public CSVTiedosto {};
+class ProfiiliArvot : public CSVTiedosto {
+public:
+    // Kinds of design resistance of a sheet of the profile, per metre of sheet width, as the sheet
+    // checks ask for them: from the value groups of the thickness line (41, 42, 51 to 53, 61, 71,
+    // 81) and, for diaphragm action, from the profile's dimensions.
+    static constexpr int kPositiveMomentResistance = 1;  // kNm/m
+    static constexpr int kNegativeMomentResistance = 2;  // kNm/m
+    static constexpr int kSupportResistance = 4;         // kN/m
+    static constexpr int kShearResistance = 5;           // kN/m
+    static constexpr int kInteractionLimit = 6;          // limit of the moment-reaction interaction, a ratio
+    static constexpr int kDiaphragmEndShearResistance = 11;  // diaphragm shear with bending at the sheet ends, kN/m
+    static constexpr int kDiaphragmBucklingResistance = 12;  // diaphragm shear buckling, kN/m
+};
 
 // The number on line n of the group, read in [-1.0E66, 1.0E66]; 0.0 when data is null or the line
 // is missing or not a number.

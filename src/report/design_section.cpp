@@ -1,10 +1,8 @@
 // Sheet design results of the report: per sheet part (layout 0) or per span and support (layout 1),
-// every check with its governing value and utilisation, then the diaphragm checks.
-//
-// Check kinds of the design results: 1 support moment, 2 shear at a support, 3 support reaction,
-// 4 moment-reaction interaction, 5 moment-shear interaction (support checks, at x of a support);
-// 11 deflection, 12 span moment, 13 shear in the span, 21 and 22 diaphragm checks per span (span
-// checks, span index in integer 2); 23 and 24 diaphragm checks of the whole sheeting.
+// every check with its governing value and utilisation, then the diaphragm checks. The fields and
+// check kinds of the design results are MitoitusTulosVektori's: support checks lie at x of a
+// support, span checks and the two diaphragm shear checks carry their span, the two diaphragm
+// deflection checks are of the whole sheeting.
 #include <algorithm>
 
 #include "design/sheet_properties.h"
@@ -17,14 +15,14 @@ namespace kirvos {
 
 namespace {
 
-// Design result fields.
-constexpr int kPart = 0;         // integer
-constexpr int kKind = 1;         // integer
-constexpr int kSpanIndex = 2;    // integer
-constexpr int kX = 0;            // real, mm
-constexpr int kUtilisation = 1;  // real, %
-constexpr int kValue = 2;        // real: N*mm/m, N/m, mm or a ratio by kind
-constexpr int kSecond = 3;       // real
+using Check = MitoitusTulosVektori;
+
+// Text groups of the result lines: support checks 163 to 167 (kinds 1 to 5; the moment-shear
+// interaction of standard 1 168), span checks 170 to 172 (kinds 11 to 13), diaphragm checks 173 to
+// 176 (kinds 21 to 24).
+constexpr int kSupportTextBase = 162;
+constexpr int kSpanTextBase = 159;
+constexpr int kDiaphragmTextBase = 152;
 
 constexpr double kToKnm = 1e-6;  // N*mm to kNm
 constexpr double kToKn = 1e-3;   // N to kN
@@ -41,8 +39,8 @@ private:
         w_.ResultLine(std::move(text), utilisation, o_.ColourMode);
     }
     int SupportGroup(int kind) const {
-        if (kind == 5) return p_.StandardIndex == 1 ? 168 : 167;
-        return 162 + kind;
+        if (kind == Check::kMomentShear) return p_.StandardIndex == 1 ? 168 : 167;
+        return kSupportTextBase + kind;
     }
     void SupportLine(int record, int supportIndex);
     void SpanLine(int record, bool layout0Diaphragm);
@@ -63,19 +61,19 @@ private:
 
 void DesignWriter::SupportLine(int record, int supportIndex) {
     const MitoitusTulosVektori& r = p_.DesignResults;
-    const int kind = r.Int(record, kKind);
+    const int kind = r.Int(record, Check::kKind);
     const int g = SupportGroup(kind);
-    const double value = r.Real(record, kValue);
-    const double utilisation = r.Real(record, kUtilisation);
+    const double value = r.Real(record, Check::kValue);
+    const double utilisation = r.Real(record, Check::kUtilisation);
     std::string line = FormatText("%s %.1s", {w_.T(g, 1), SupportLetter(supportIndex)});
     switch (kind) {
-    case 1: line += FormatText("\t%s = %.2f kNm", {w_.T(g, 2), value * kToKnm}); break;
-    case 2:
-    case 3: line += FormatText("\t%s = %.2f kN", {w_.T(g, 2), value * kToKn}); break;
+    case Check::kSupportMoment: line += FormatText("\t%s = %.2f kNm", {w_.T(g, 2), value * kToKnm}); break;
+    case Check::kSupportShear:
+    case Check::kSupportReaction: line += FormatText("\t%s = %.2f kN", {w_.T(g, 2), value * kToKn}); break;
     default: line += FormatText("\t%s = %.2f", {w_.T(g, 2), value});
     }
     line += FormatText("\t%s = %.1f %%", {w_.T(g, 3), utilisation}) + FormatText("\t%s", {w_.T(g, 4)});
-    if (o_.Layout == 1) line += FormatText(" (%s %d)", {w_.T(g, 5), r.Int(record, kPart)});
+    if (o_.Layout == 1) line += FormatText(" (%s %d)", {w_.T(g, 5), r.Int(record, Check::kPart)});
     ResultLine(line, utilisation);
 }
 
@@ -87,20 +85,21 @@ std::string DesignWriter::SpanLabel(int spanIndex, bool alwaysNumbered) const {
 
 void DesignWriter::SpanLine(int record, bool layout0Diaphragm) {
     const MitoitusTulosVektori& r = p_.DesignResults;
-    const int kind = r.Int(record, kKind);
-    const int g = kind <= 13 ? 159 + kind : 152 + kind;  // 11..13 -> 170..172, 21..22 -> 173..174
-    const double value = r.Real(record, kValue);
-    const double utilisation = r.Real(record, kUtilisation);
-    const std::string label = SpanLabel(r.Int(record, kSpanIndex), layout0Diaphragm && kind >= 21);
+    const int kind = r.Int(record, Check::kKind);
+    const int g = kind <= Check::kLastSpanKind ? kSpanTextBase + kind : kDiaphragmTextBase + kind;
+    const double value = r.Real(record, Check::kValue);
+    const double utilisation = r.Real(record, Check::kUtilisation);
+    const std::string label =
+        SpanLabel(r.Int(record, Check::kSpan), layout0Diaphragm && kind >= Check::kDiaphragmShearEnds);
     std::string line;
     switch (kind) {
-    case 11: line = FormatText("%s\t%s = %.1f mm", {label, w_.T(g, 1), value}); break;
-    case 12: line = FormatText("%s\t%s = %.1f kNm", {label, w_.T(g, 1), value * kToKnm}); break;
-    case 13: line = FormatText("%s\t%s = %.1f kN", {label, w_.T(g, 1), value * kToKn}); break;
+    case Check::kDeflection: line = FormatText("%s\t%s = %.1f mm", {label, w_.T(g, 1), value}); break;
+    case Check::kSpanMoment: line = FormatText("%s\t%s = %.1f kNm", {label, w_.T(g, 1), value * kToKnm}); break;
+    case Check::kSpanShear: line = FormatText("%s\t%s = %.1f kN", {label, w_.T(g, 1), value * kToKn}); break;
     default: line = FormatText("%s\t%s = %.2f", {label, w_.T(g, 1), value});
     }
     line += FormatText("\t%s = %.1f %%\t%s", {w_.T(g, 2), utilisation, w_.T(g, 3)});
-    if (o_.Layout == 1) line += FormatText(" (%s %d)", {w_.T(g, 4), r.Int(record, kPart)});
+    if (o_.Layout == 1) line += FormatText(" (%s %d)", {w_.T(g, 4), r.Int(record, Check::kPart)});
     ResultLine(line, utilisation);
 }
 
@@ -109,10 +108,10 @@ int DesignWriter::Largest(int kind, bool positiveOnly, Filter accept) const {
     const MitoitusTulosVektori& r = p_.DesignResults;
     int best = -1;
     for (int i = 0; i < r.Count(); ++i) {
-        if (r.Int(i, kKind) != kind || !accept(i)) continue;
-        const double u = r.Real(i, kUtilisation);
+        if (r.Int(i, Check::kKind) != kind || !accept(i)) continue;
+        const double u = r.Real(i, Check::kUtilisation);
         if (positiveOnly && u <= 0.0) continue;
-        if (best < 0 || u > r.Real(best, kUtilisation)) best = i;
+        if (best < 0 || u > r.Real(best, Check::kUtilisation)) best = i;
     }
     return best;
 }
@@ -165,15 +164,16 @@ void DesignWriter::WritePerPart() {
         w_.Coloured(head, o_.ColourMode == 1 ? TextColour::Navy : TextColour::Black);
 
         for (int k = 0; k < r.Count(); ++k) {
-            if (r.Int(k, kPart) != n) continue;
-            const int kind = r.Int(k, kKind);
-            if (kind >= 1 && kind <= 5) {
-                const int support = p_.Spans.SupportIndexAt(r.Real(k, kX));
+            if (r.Int(k, Check::kPart) != n) continue;
+            const int kind = r.Int(k, Check::kKind);
+            if (kind >= Check::kSupportMoment && kind <= Check::kMomentShear) {
+                const int support = p_.Spans.SupportIndexAt(r.Real(k, Check::kX));
                 if (support == 0) continue;
-                if (kind == 1) w_.Line(w_.T(162, 1));
+                if (kind == Check::kSupportMoment) w_.Line(w_.T(162, 1));
                 SupportLine(k, support - 1);
-            } else if ((kind >= 11 && kind <= 13) || kind == 21 || kind == 22) {
-                if (kind == 11) w_.Line(w_.T(162, 1));
+            } else if ((kind >= Check::kDeflection && kind <= Check::kSpanShear) ||
+                       kind == Check::kDiaphragmShearEnds || kind == Check::kDiaphragmShearBuckling) {
+                if (kind == Check::kDeflection) w_.Line(w_.T(162, 1));
                 SpanLine(k, true);
             }
         }
@@ -185,20 +185,22 @@ void DesignWriter::WritePerPart() {
 void DesignWriter::WritePerSpan() {
     const JanneVektori& spans = p_.Spans;
     const MitoitusTulosVektori& r = p_.DesignResults;
-    static constexpr int kSpanKinds[] = {11, 12, 13, 21, 22};
+    static constexpr int kSpanKinds[] = {Check::kDeflection, Check::kSpanMoment, Check::kSpanShear,
+                                         Check::kDiaphragmShearEnds, Check::kDiaphragmShearBuckling};
     for (int h = 0; h < spans.Count(); ++h) {
         if (spans.Real(h, 0) > 0.0) {
             w_.Line(w_.T(162, 1));
             for (int kind : kSpanKinds) {
-                const int best = Largest(kind, true, [&](int i) { return r.Int(i, kSpanIndex) == h; });
+                const int best = Largest(kind, true, [&](int i) { return r.Int(i, Check::kSpan) == h; });
                 if (best >= 0) SpanLine(best, false);
             }
         }
         if (h == spans.Count() - 1) continue;
         // The support at the end of span record h is support h (letter), SupportIndexAt gives h + 1.
         w_.Line(w_.T(162, 1));
-        for (int kind = 1; kind <= 5; ++kind) {
-            const int best = Largest(kind, false, [&](int i) { return spans.SupportIndexAt(r.Real(i, kX)) == h + 1; });
+        for (int kind = Check::kSupportMoment; kind <= Check::kMomentShear; ++kind) {
+            const int best =
+                Largest(kind, false, [&](int i) { return spans.SupportIndexAt(r.Real(i, Check::kX)) == h + 1; });
             if (best >= 0) SupportLine(best, h);
         }
     }
@@ -210,14 +212,14 @@ void DesignWriter::WriteDiaphragmChecks() {
     if (p_.DiaphragmOn != 1 || (d.Value(21) == 0.0 && d.Value(22) == 0.0)) return;
     const MitoitusTulosVektori& r = p_.DesignResults;
     w_.Line(w_.T(162, 2));
-    for (int kind : {23, 24}) {
+    for (int kind : {Check::kDiaphragmDeflectionW1, Check::kDiaphragmDeflectionW2}) {
         const int best = Largest(kind, false, [](int) { return true; });
         if (best < 0) continue;
-        const int g = 152 + kind;  // 23 -> 175, 24 -> 176
-        const double utilisation = r.Real(best, kUtilisation);
-        ResultLine(FormatText("%s = %.2f mm", {w_.T(g, 1), r.Real(best, kValue)}) +
+        const int g = kDiaphragmTextBase + kind;
+        const double utilisation = r.Real(best, Check::kUtilisation);
+        ResultLine(FormatText("%s = %.2f mm", {w_.T(g, 1), r.Real(best, Check::kValue)}) +
                        FormatText("\t%s = %.1f %%", {w_.T(g, 2), utilisation}) +
-                       FormatText("\t(%s = %.2f mm)", {w_.T(g, 3), r.Real(best, kSecond)}),
+                       FormatText("\t(%s = %.2f mm)", {w_.T(g, 3), r.Real(best, Check::kSecond)}),
                    utilisation);
     }
 }

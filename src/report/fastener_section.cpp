@@ -1,10 +1,8 @@
 // Fastener results of the report: the fasteners to the supporting structure, in joints and in side
 // laps, each block with the chosen fastener and one line per fastening place.
 //
-// Connection result fields: integer 0 place type (1 support, 2 joint, 3 side lap), integer 1 the
-// governing failure mode (0 to 8), integer 2 the support index (type 1) or sheet part number
-// (type 3); real 0 x (mm), real 1 fasteners per place (types 1, 2) or per metre (type 3), real 2
-// utilisation (%).
+// The fields, place types and failure modes (governing checks) of the connection results are
+// LiitosTulosVektori's.
 #include <algorithm>
 #include <cmath>
 
@@ -16,12 +14,7 @@ namespace kirvos {
 
 namespace {
 
-constexpr int kType = 0;         // integer
-constexpr int kMode = 1;         // integer
-constexpr int kPlace = 2;        // integer
-constexpr int kX = 0;            // real
-constexpr int kCount = 1;        // real
-constexpr int kUtilisation = 2;  // real
+using Connection = LiitosTulosVektori;
 
 // Per block: the place type it reports; the text group of its result lines (units, labels and
 // failure modes, from firstModeText on); the text group of its heading lines (message, title,
@@ -33,9 +26,9 @@ struct Block {
     int typeGroup;
     int firstTypeText;
 };
-constexpr Block kSupportBlock{1, 183, 6, 181, 8};
-constexpr Block kJointBlock{2, 184, 14, 184, 4};
-constexpr Block kLapBlock{3, 186, 4, 185, 4};
+constexpr Block kSupportBlock{Connection::kSupportPlace, 183, 6, 181, 8};
+constexpr Block kJointBlock{Connection::kJointPlace, 184, 14, 184, 4};
+constexpr Block kLapBlock{Connection::kSeamPlace, 186, 4, 185, 4};
 
 class FastenerWriter {
 public:
@@ -75,7 +68,7 @@ private:
 bool FastenerWriter::Present(int type) const {
     const LiitosTulosVektori& r = p_.ConnectionResults;
     for (int i = 0; i < r.Count(); ++i)
-        if (r.Int(i, kType) == type) return true;
+        if (r.Int(i, Connection::kType) == type) return true;
     return false;
 }
 
@@ -86,8 +79,10 @@ bool FastenerWriter::Suitable(const Block& b, int fastener) const {
 }
 
 std::string FastenerWriter::ModeText(const Block& b, int mode) const {
-    if (mode < 0 || mode > 8 || mode == 4) return {};
-    const int offset = mode < 4 ? mode : mode - 1;
+    // The texts follow the modes in order, leaving out the unused 4.
+    constexpr int kUnused = 4;
+    if (mode < Connection::kNothingExceeded || mode > Connection::kShearAndTension || mode == kUnused) return {};
+    const int offset = mode < kUnused ? mode : mode - 1;
     return FormatText("\t%s", {w_.T(b.modeGroup, b.firstModeText + offset)});
 }
 
@@ -117,11 +112,11 @@ bool FastenerWriter::OpenBlock(const Block& b, int fastener, int unsuitableText,
 
 void FastenerWriter::PlaceLine(const Block& b, std::string place, int record, int unitText) {
     const LiitosTulosVektori& r = p_.ConnectionResults;
-    const int mode = r.Int(record, kMode);
-    const double utilisation = r.Real(record, kUtilisation);
-    const int unit = mode == 3 ? unitText + 2 : unitText;
+    const int mode = r.Int(record, Connection::kCheck);
+    const double utilisation = r.Real(record, Connection::kUtilisation);
+    const int unit = mode == Connection::kDuctility ? unitText + 2 : unitText;
     ResultLine(place +
-                   FormatText("\t%.0f %s\t%s = %.1f %%", {r.Real(record, kCount), w_.T(b.modeGroup, unit),
+                   FormatText("\t%.0f %s\t%s = %.1f %%", {r.Real(record, Connection::kCount), w_.T(b.modeGroup, unit),
                                                           w_.T(b.modeGroup, unit + 1), utilisation}) +
                    ModeText(b, mode),
                utilisation);
@@ -147,8 +142,8 @@ void FastenerWriter::WriteSupportBlock() {
     w_.Line(w_.T(182, 1));
     const LiitosTulosVektori& r = p_.ConnectionResults;
     for (int i = 0; i < r.Count(); ++i)
-        if (r.Int(i, kType) == b.type)
-            PlaceLine(b, FormatText("%s %.1s", {w_.T(183, 1), SupportLetter(r.Int(i, kPlace))}), i, 2);
+        if (r.Int(i, Connection::kType) == b.type)
+            PlaceLine(b, FormatText("%s %.1s", {w_.T(183, 1), SupportLetter(r.Int(i, Connection::kPlace))}), i, 2);
     w_.Line(w_.T(182, 1));
     w_.Line(w_.T(187, 1));
     w_.Blank();
@@ -162,7 +157,8 @@ void FastenerWriter::WriteJointBlock() {
     w_.Line(w_.T(182, 1));
     const LiitosTulosVektori& r = p_.ConnectionResults;
     for (int i = 0; i < r.Count(); ++i)
-        if (r.Int(i, kType) == b.type) PlaceLine(b, FormatText("x = %.0f mm", {r.Real(i, kX)}), i, 10);
+        if (r.Int(i, Connection::kType) == b.type)
+            PlaceLine(b, FormatText("x = %.0f mm", {r.Real(i, Connection::kX)}), i, 10);
     w_.Line(w_.T(182, 1));
     w_.Blank();
 }
@@ -184,9 +180,9 @@ void FastenerWriter::WriteLapBlock() {
         double bestCount = 0.0;
         double bestUtilisation = 0.0;
         for (int k = 0; k < r.Count(); ++k) {
-            if (r.Int(k, kType) != b.type || r.Int(k, kPlace) != n) continue;
-            const double count = r.Real(k, kCount);
-            const double utilisation = r.Real(k, kUtilisation);
+            if (r.Int(k, Connection::kType) != b.type || r.Int(k, Connection::kPlace) != n) continue;
+            const double count = r.Real(k, Connection::kCount);
+            const double utilisation = r.Real(k, Connection::kUtilisation);
             if (count > bestCount || (count == bestCount && utilisation > bestUtilisation)) {
                 best = k;
                 bestCount = count;
@@ -200,7 +196,7 @@ void FastenerWriter::WriteLapBlock() {
             bestCount > 0.0 ? FormatText("%.0f mm", {std::floor(100.0 / bestCount) * 10.0}) : std::string("--");
         ResultLine(FormatText("%s %d", {w_.T(186, 1), n}) +
                        FormatText("\t%s = %s\t%s = %.1f %%", {w_.T(186, 2), spacing, w_.T(186, 3), bestUtilisation}) +
-                       ModeText(b, r.Int(best, kMode)),
+                       ModeText(b, r.Int(best, Connection::kCheck)),
                    bestUtilisation);
     }
     w_.Line(w_.T(182, 1));
@@ -212,7 +208,7 @@ void FastenerWriter::Write() {
     if (p_.ResultsValid != 1 || p_.DesignResults.Count() == 0) return;
     const LiitosTulosVektori& r = p_.ConnectionResults;
     double highest = 0.0;
-    for (int i = 0; i < r.Count(); ++i) highest = std::max(highest, r.Real(i, kUtilisation));
+    for (int i = 0; i < r.Count(); ++i) highest = std::max(highest, r.Real(i, Connection::kUtilisation));
     const TextColour head = o_.ColourMode == 1 ? TextColour::Navy : TextColour::Black;
     w_.Target().SetColour(head);
     w_.Bold(w_.T(181, 1));

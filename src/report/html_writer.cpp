@@ -16,7 +16,26 @@ const char* CssColour(TextColour colour) {
     return "#000000";
 }
 
-std::string Escaped(const std::string& text) {
+std::string StyledFragment(const RichRun& run, const std::string& text) {
+    std::string out = "<span style=\"color:";
+    out += CssColour(run.Colour);
+    if (run.Bold) out += ";font-weight:bold";
+    if (run.Underline) out += ";text-decoration:underline";
+    out += "\">" + HtmlEscaped(text) + "</span>";
+    return out;
+}
+
+// Width in points of tab column `index` (text before the first tab is column 0); past the last stop a
+// column is as wide as a word processor's default tab, 36 pt.
+double ColumnWidth(const std::vector<double>& stops, std::size_t index) {
+    const double start = index == 0 ? 0.0 : (index - 1 < stops.size() ? stops[index - 1] : 0.0);
+    if (index < stops.size()) return stops[index] - start;
+    return 36.0;
+}
+
+}  // namespace
+
+std::string HtmlEscaped(std::string_view text) {
     std::string out;
     out.reserve(text.size());
     for (char c : text) {
@@ -33,27 +52,8 @@ std::string Escaped(const std::string& text) {
     return out;
 }
 
-std::string StyledFragment(const RichRun& run, const std::string& text) {
-    std::string out = "<span style=\"color:";
-    out += CssColour(run.Colour);
-    if (run.Bold) out += ";font-weight:bold";
-    if (run.Underline) out += ";text-decoration:underline";
-    out += "\">" + Escaped(text) + "</span>";
-    return out;
-}
-
-// Width in points of tab column `index` (text before the first tab is column 0); past the last stop a
-// column is as wide as a word processor's default tab, 36 pt.
-double ColumnWidth(const std::vector<double>& stops, std::size_t index) {
-    const double start = index == 0 ? 0.0 : (index - 1 < stops.size() ? stops[index - 1] : 0.0);
-    if (index < stops.size()) return stops[index] - start;
-    return 36.0;
-}
-
-}  // namespace
-
 std::string ToHtml(const RichTextTarget& document, const std::string& title) {
-    std::string out = "<!DOCTYPE html>\n<html>\n<head>\n<meta charset=\"utf-8\">\n<title>" + Escaped(title) +
+    std::string out = "<!DOCTYPE html>\n<html>\n<head>\n<meta charset=\"utf-8\">\n<title>" + HtmlEscaped(title) +
                       "</title>\n<style>\n"
                       "body { font-family: Arial, Helvetica, sans-serif; font-size: 9pt; }\n"
                       ".l { white-space: pre; margin: 0; min-height: 1.2em; }\n"

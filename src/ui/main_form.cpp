@@ -169,6 +169,7 @@ void TMainForm::CreateActions()
     bind(MakeAction("ResultsStructureItem", "structure"), [this] { ShowChildWindow(kStructurePictureWindow); });
     bind(MakeAction("ResultsCurvesItem", "curves"), [this] { ShowChildWindow(kCurvesWindow); });
     bind(MakeAction("ResultsUtilisationsItem"), [this] { OpenCommand(MainCommand::Utilisations); });
+    bind(MakeAction("ResultsLoadSpanTableItem"), [this] { OpenCommand(MainCommand::LoadSpanTable); });
 
     bind(MakeAction("WindowsDefaultLayoutItem"), [this] { ApplyWindowLayout(); });
     bind(MakeAction("WindowsCascadeItem"), [this] { CascadeWindows(); });
@@ -220,7 +221,8 @@ void TMainForm::CreateMenus()
     add(menu("InputMenu"), {"InputProjectDataItem", nullptr, "InputSpansItem", "InputSupportsItem",
                             "InputSpanJointsItem", "InputLoadsItem", nullptr, "InputFastenersItem"});
     bar->addAction(actions_.at("DesignMenuItem"));
-    add(menu("ResultsMenu"), {"ResultsStructureItem", "ResultsCurvesItem", "ResultsUtilisationsItem"});
+    add(menu("ResultsMenu"),
+        {"ResultsStructureItem", "ResultsCurvesItem", "ResultsUtilisationsItem", nullptr, "ResultsLoadSpanTableItem"});
     add(menu("WindowsMenu"), {"WindowsDefaultLayoutItem", "WindowsCascadeItem", "WindowsRefreshItem",
                               "WindowsSaveLayoutItem", "WindowsArrangeIconsItem", nullptr, "WindowsSpeedBarItem"});
     add(menu("ToolsMenu"), {"ToolsCalculatorItem", "ToolsNotepadItem"});
@@ -354,6 +356,7 @@ void TMainForm::UpdateCommandStates()
     enable("DesignItem", CommandWindow(MainCommand::Design) != nullptr);
     enable("DesignMenuItem", CommandWindow(MainCommand::Design) != nullptr);
     enable("ResultsUtilisationsItem", CommandWindow(MainCommand::Utilisations) != nullptr);
+    enable("ResultsLoadSpanTableItem", CommandWindow(MainCommand::LoadSpanTable) != nullptr);
     enable("FilePrintItem", CommandWindow(MainCommand::Print) != nullptr);
     enable("HelpAboutItem", CommandWindow(MainCommand::About) != nullptr);
     // The diaphragm data belong to a project that takes diaphragm action into account.

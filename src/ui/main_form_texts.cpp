@@ -55,6 +55,7 @@ constexpr TextPlace kItemTexts[] = {
     {"ResultsStructureItem", 204, 2},
     {"ResultsCurvesItem", 204, 3},
     {"ResultsUtilisationsItem", 204, 4},
+    {"ResultsLoadSpanTableItem", 204, 5},
     {"WindowsDefaultLayoutItem", 205, 2},
     {"WindowsCascadeItem", 205, 3},
     {"WindowsRefreshItem", 205, 4},

@@ -76,6 +76,7 @@ enum class MainCommand {
     Print,         // File, Print (refused until there are results)
     PrinterSetup,  // File, Printer setup
     About,         // Help, About
+    LoadSpanTable, // Results, Load-span table
 };
 
 // One entry of the start-up list.

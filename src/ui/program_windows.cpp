@@ -16,11 +16,13 @@ std::vector<WindowEntry> ProgramWindows()
     // TTuetFRM, supports
 
     // TKuormaFRM, loads
+    windows.push_back(LoadsWindowEntry());
 
     // TPaatiedotFRM, project data
     windows.push_back(ProjectDataWindowEntry());
 
     // TKiinnikeFRM, fasteners
+    windows.push_back(FastenersWindowEntry());
 
     // TMitoitusFRM, design
 
@@ -41,6 +43,9 @@ std::vector<WindowEntry> ProgramWindows()
     // TQuickReport1, printed report
 
     // TRTFtulosFRM, rich-text report
+
+    // TLoadSpanFRM, load-span table
+    windows.push_back(LoadSpanTableWindowEntry());
 
     return windows;
 }

@@ -31,5 +31,6 @@ WindowEntry DiaphragmWindowEntry();         // TLevyvaikutusFRM, the diaphragm d
 WindowEntry CalculationWindowEntry();       // TLaskentaFRM, the calculation's progress window
 WindowEntry ReportWindowEntry();            // TQuickReport1, the printed report
 WindowEntry RichTextReportWindowEntry();    // TRTFtulosFRM, the report's rich-text export
+WindowEntry LoadSpanTableWindowEntry();     // TLoadSpanFRM, Results, Load-span table
 
 }  // namespace kirvos

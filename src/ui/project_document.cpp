@@ -123,6 +123,15 @@ bool ProjectDocument::Commit(const QString& undoText, const ProjectInput& after,
     return true;
 }
 
+bool ProjectDocument::SettleStartingInput(const ProjectInput& input, const RefreshCodes& refresh)
+{
+    if (undoStack_->count() != 0 || IsModified()) return false;
+    if (input == model_->Snapshot()) return true;
+    model_->Restore(input);
+    ApplyInput(nullptr, refresh);
+    return true;
+}
+
 void ProjectDocument::ApplyInput(const ProjectInput* input, const RefreshCodes& refresh)
 {
     if (input != nullptr) {

@@ -111,6 +111,11 @@ public:
     // anything else becomes an ordinary command named undoText (and false is returned).
     bool SetViewState(const QString& undoText, const std::function<void(KAIKKI_data&)>& change,
                       const RefreshCodes& refresh);
+    // Start-up only: makes `input` part of the state the session starts from, without a command,
+    // so that the project stays unchanged (the fastener window settles its selections so when the
+    // main window is first shown). Results are cleared and the windows listed refreshed. Returns
+    // false, and changes nothing, once a command has been done or the project is changed.
+    bool SettleStartingInput(const ProjectInput& input, const RefreshCodes& refresh);
 
     // ---- Refresh protocol ----
     // Appends codes to RefreshList (entries past the 20th are dropped).

@@ -11,6 +11,8 @@
 namespace kirvos {
 namespace {
 
+using C = LiitosTulosVektori;  // place types and governing checks
+
 using testing::AddPart;
 using testing::FindConnection;
 using testing::MakeCheckModel;
@@ -33,20 +35,20 @@ TEST(FastenerResistances, ClassesMaterialCodesAndPlateThicknessRules) {
     };
     const Case cases[] = {
         // Thick support: bearing b2; pull-out 1.5 t2 sqrt(t2 d) f2; pull-through 12 t fs 0.6.
-        {"screw at support", screw, kSupportPlace, 0.7, 3.0, 235.0, {4057.6, 2156.0, 4295.5853, 7608.0, 1764.0}},
+        {"screw at support", screw, C::kSupportPlace, 0.7, 3.0, 235.0, {4057.6, 2156.0, 4295.5853, 7608.0, 1764.0}},
         // Washer variant, t2 = t: shear and bearing times 0.8.
-        {"washer at joint", washer, kJointPlace, 0.7, 0.7, 350.0, {3246.08, 999.9074, 721.0871, 7608.0, 1764.0}},
+        {"washer at joint", washer, C::kJointPlace, 0.7, 0.7, 350.0, {3246.08, 999.9074, 721.0871, 7608.0, 1764.0}},
         // t2 = 2 t: two thirds of the way from b1 to b2.
-        {"screw, t2 = 2 t", screw, kJointPlace, 0.7, 1.4, 350.0,
+        {"screw, t2 = 2 t", screw, C::kJointPlace, 0.7, 1.4, 350.0,
          {4057.6, 1853.9614, 1.5 * 1.4 * 2.7748874 * 350.0, 7608.0, 1764.0}},
         // Sheet thicker than the second plate: the thinner plate bears, times 0.6.
-        {"thread-forming, t > t2", threadForming, kJointPlace, 1.0, 0.7, 350.0,
+        {"thread-forming, t > t2", threadForming, C::kJointPlace, 1.0, 0.7, 350.0,
          {4057.6, 749.9306, 0.5 * 0.7 * 5.5 * 350.0, 1.2 * 6340 / 1.25, 2520.0}},
-        {"rivet at joint", rivet, kJointPlace, 0.7, 0.7, 350.0, {1100.8, 1167.6403, 588.0, 2072.0, 1225.0}},
-        {"nail at support", nail, kSupportPlace, 0.7, 6.0, 235.0, {6880.0, 2756.25, 4576.0, 7040.0, 1764.0}},
-        {"nail at joint", nail, kJointPlace, 0.7, 0.7, 350.0, {6880.0, 2756.25, 7040.0, 7040.0, 1764.0}},
+        {"rivet at joint", rivet, C::kJointPlace, 0.7, 0.7, 350.0, {1100.8, 1167.6403, 588.0, 2072.0, 1225.0}},
+        {"nail at support", nail, C::kSupportPlace, 0.7, 6.0, 235.0, {6880.0, 2756.25, 4576.0, 7040.0, 1764.0}},
+        {"nail at joint", nail, C::kJointPlace, 0.7, 0.7, 350.0, {6880.0, 2756.25, 7040.0, 7040.0, 1764.0}},
         // Side lap: no pull-out or pull-through.
-        {"screw at side lap", screw, kSeamPlace, 0.7, 0.7, 350.0, {4057.6, 1249.8843, 0.0, 7608.0, 0.0}},
+        {"screw at side lap", screw, C::kSeamPlace, 0.7, 0.7, 350.0, {4057.6, 1249.8843, 0.0, 7608.0, 0.0}},
     };
     for (const Case& c : cases) {
         const FastenerResistances r = ComputeFastenerResistances(c.f, c.type, 1.25, c.t, 350.0, c.t2, c.f2);
@@ -96,29 +98,29 @@ protected:
 };
 
 TEST_F(Connections, SmallForcesStillListThePlace) {
-    const Place p = Check(*model, kSupportPlace, 0.0, 500.0);  // pressure only: no tension
-    EXPECT_EQ(p.check, kNothingExceeded);
+    const Place p = Check(*model, C::kSupportPlace, 0.0, 500.0);  // pressure only: no tension
+    EXPECT_EQ(p.check, C::kNothingExceeded);
     EXPECT_DOUBLE_EQ(p.n, 1.0);
     EXPECT_DOUBLE_EQ(p.use, 0.0);
 }
 
 TEST_F(Connections, CountPerRibCappedAtSix) {
     // In-plane shear 6.5 times what one fastener a rib carries in shear (4 x 5072 N/m).
-    const Place p = Check(*model, kSupportPlace, 6.5 * 4 * 5072.0, 0.0);
+    const Place p = Check(*model, C::kSupportPlace, 6.5 * 4 * 5072.0, 0.0);
     EXPECT_DOUBLE_EQ(p.n, 6.0);
     EXPECT_GT(p.use, 100.0);
     // One fastener a rib suffices: bearing 2000 / (4 x 2156).
-    const Place q = Check(*model, kSupportPlace, 2000.0, 0.0);
+    const Place q = Check(*model, C::kSupportPlace, 2000.0, 0.0);
     EXPECT_DOUBLE_EQ(q.n, 1.0);
     EXPECT_NEAR(q.use, 2000.0 / (4 * 2156.0) * 100, 1e-9);
-    EXPECT_EQ(q.check, kSheetBearing);
+    EXPECT_EQ(q.check, C::kSheetBearing);
 }
 
 TEST_F(Connections, EverySecondRibNeedsTwiceAsMany) {
     const double S = 7.6 * 2156.0;  // 1.9 fasteners a rib in bearing
-    const Place every = Check(*model, kSupportPlace, S, 0.0);
+    const Place every = Check(*model, C::kSupportPlace, S, 0.0);
     model->Fasteners.FasteningPattern() = 1;
-    const Place second = Check(*model, kSupportPlace, S, 0.0);
+    const Place second = Check(*model, C::kSupportPlace, S, 0.0);
     EXPECT_DOUBLE_EQ(every.n, 2.0);
     EXPECT_DOUBLE_EQ(second.n, 4.0);
     EXPECT_NEAR(every.use, 95.0, 1e-9);
@@ -129,8 +131,8 @@ TEST_F(Connections, UpliftPullThroughAndCombinedAtSupport) {
     // Uplift 8000 N/m, Fp = 12 x 0.7 x 350 x 0.6 = 1764 N: with 0.9 Fp one fastener a rib is not
     // enough (1.26), so it is counted with 0.7 Fp: 8000 / 4 / 1234.8 = 1.62 -> 2 a rib, 81.0 %.
     // Combined at n = 2: (8000 / (8 x 1234.8))^2 = 65.6 %; pull-out 46.6 % and tension 21 % at n = 1.
-    const Place p = Check(*model, kSupportPlace, 0.0, -8000.0);
-    EXPECT_EQ(p.check, kPullThrough);
+    const Place p = Check(*model, C::kSupportPlace, 0.0, -8000.0);
+    EXPECT_EQ(p.check, C::kPullThrough);
     EXPECT_DOUBLE_EQ(p.n, 2.0);
     EXPECT_NEAR(p.use, 8000.0 / (2 * 4 * 0.7 * 1764.0) * 100, 1e-9);
 }
@@ -140,15 +142,15 @@ TEST_F(Connections, JointForcesSplitByTheWebAngle) {
     // t2 = F2 - t = 0.7: bearing Fb = b1 = 1249.88 N, 866 / (8 x 1249.88) = 8.661 %; pull-out of
     // the thin second sheet Fo = 1.5 x 0.7 sqrt(0.7 x 5.5) 350 = 721.09 N, 500 / (8 x 721.09) =
     // 8.667 %, which governs; pull-through 500 / (8 x 0.9 x 1764) = 3.94 %.
-    const Place p = Check(*model, kJointPlace, 0.0, 1000.0, 1.4);
-    EXPECT_EQ(p.check, kPullOut);
+    const Place p = Check(*model, C::kJointPlace, 0.0, 1000.0, 1.4);
+    EXPECT_EQ(p.check, C::kPullOut);
     EXPECT_NEAR(p.use, 500.0 / (8 * 721.0871) * 100, 1e-4);
 }
 
 TEST_F(Connections, DuctilityRuleFlagsStrongBearingAgainstAWeakRivet) {
     model->Fasteners.JointFastener = 1;  // Fv 1376 N, Fb 1167.64 N: 1.2 Fb / Fv = 101.8 %
-    const Place p = Check(*model, kJointPlace, 0.0, 0.0, 1.4);
-    EXPECT_EQ(p.check, kDuctility);
+    const Place p = Check(*model, C::kJointPlace, 0.0, 0.0, 1.4);
+    EXPECT_EQ(p.check, C::kDuctility);
     EXPECT_NEAR(p.use, 1.2 * 1167.6403 / 1376.0 * 100, 1e-3);
 }
 
@@ -163,12 +165,12 @@ TEST_F(Connections, DuctilityKeepsTheFastenerCountTheForceNeeds) {
         int type;
         double S, n, use;
     } cases[] = {
-        {kSupportPlace, 3 * 4 * 1376.0, 3.0, 1.2 * 1881.6 / 1376.0 * 100},
-        {kSeamPlace, 5 * 1167.6403, 5.0, 1.2 * 1167.6403 / 1376.0 * 100},
+        {C::kSupportPlace, 3 * 4 * 1376.0, 3.0, 1.2 * 1881.6 / 1376.0 * 100},
+        {C::kSeamPlace, 5 * 1167.6403, 5.0, 1.2 * 1167.6403 / 1376.0 * 100},
     };
     for (const auto& c : cases) {
         const Place p = Check(*model, c.type, c.S, 0.0);
-        EXPECT_EQ(p.check, kDuctility) << c.type;
+        EXPECT_EQ(p.check, C::kDuctility) << c.type;
         EXPECT_NEAR(p.n, c.n, 1e-6) << c.type;
         EXPECT_NEAR(p.use, c.use, 1e-3) << c.type;
     }
@@ -194,32 +196,32 @@ TEST_F(Connections, JointSecondPlateIsTheOtherSheetAtAPartEnd) {
         double x, t2;
     } joints[] = {{7000, 1.0}, {5000, 0.7}};
     for (const auto& j : joints) {
-        const int i = FindConnection(*model, kJointPlace, j.x);
+        const int i = FindConnection(*model, C::kJointPlace, j.x);
         ASSERT_GE(i, 0) << j.x;
         EXPECT_NEAR(model->ConnectionResults.Real(i, 5), 1.5 * j.t2 * std::sqrt(j.t2 * 5.5) * 350.0, 1e-6) << j.x;
     }
 }
 
 TEST_F(Connections, SideLapCountWithAndWithoutDiaphragm) {
-    Place p = Check(*model, kSeamPlace, 0.0, 0.0);
-    EXPECT_EQ(p.check, kNothingExceeded);
+    Place p = Check(*model, C::kSeamPlace, 0.0, 0.0);
+    EXPECT_EQ(p.check, C::kNothingExceeded);
     EXPECT_DOUBLE_EQ(p.n, 2.0);
     model->DiaphragmOn = 1;
-    p = Check(*model, kSeamPlace, 0.0, 0.0);
+    p = Check(*model, C::kSeamPlace, 0.0, 0.0);
     EXPECT_DOUBLE_EQ(p.n, 2.5);
     // Shear flow 5000 N/m on Fb = 1249.90 N (t2 = t): 4.0 fasteners, 100 %.
-    p = Check(*model, kSeamPlace, 5000.0, 0.0);
+    p = Check(*model, C::kSeamPlace, 5000.0, 0.0);
     EXPECT_NEAR(p.n, 5000.0 / 1249.8843, 1e-5);
     EXPECT_NEAR(p.use, 100.0, 1e-9);
     // Capped at 20.
-    p = Check(*model, kSeamPlace, 30 * 1249.8843, 0.0);
+    p = Check(*model, C::kSeamPlace, 30 * 1249.8843, 0.0);
     EXPECT_DOUBLE_EQ(p.n, 20.0);
     EXPECT_NEAR(p.use, 150.0, 1e-4);
 }
 
 TEST_F(Connections, NoFastenerSelectedNoCheck) {
     model->Fasteners.SupportFastener = -1;
-    EXPECT_EQ(Check(*model, kSupportPlace, 1000.0, -1000.0).check, -1);
+    EXPECT_EQ(Check(*model, C::kSupportPlace, 1000.0, -1000.0).check, -1);
     EXPECT_EQ(model->ConnectionResults.Count(), 0);
 }
 

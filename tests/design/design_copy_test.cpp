@@ -57,19 +57,23 @@ TEST(DesignCopy, ACopyOnAnotherThreadDesignsTheSameNumbers) {
         e.original = std::make_unique<KAIKKI_data>(kProgram);
         std::string message;
         ASSERT_EQ(e.original->OpenProjectFile(e.file, message), 0) << e.file << ": " << message;
+        // The user interface in another language than the one the program starts in: the copy
+        // must name the governing checks in it too.
+        e.original->UiLanguage = 2;
+        e.original->LoadLanguageFiles(1, 0);
         e.input = e.original->Snapshot();
         examples.push_back(std::move(e));
     }
     ASSERT_GE(examples.size(), 5u);
+    const KAIKKI_data startLanguage(kProgram);
+    ASSERT_STRNE(examples[0].original->Texts.Text(602, 1), startLanguage.Texts.Text(602, 1))
+        << "the check names must differ between the two languages for this test to see them";
 
-    // Every copy is built, restored and designed on its own thread, all at once.
+    // Every copy is made here and designed on its own thread, all at once.
     std::vector<std::thread> workers;
     for (Example& e : examples) {
-        workers.emplace_back([&e] {
-            e.copy = std::make_unique<KAIKKI_data>(kProgram);
-            e.copy->Restore(e.input);
-            e.copyOutcome = DesignProject(*e.copy);
-        });
+        e.copy = CopyForDesign(*e.original);
+        workers.emplace_back([&e] { e.copyOutcome = DesignProject(*e.copy); });
     }
     for (std::thread& worker : workers) worker.join();
 

@@ -12,6 +12,8 @@
 namespace kirvos {
 namespace {
 
+using Check = MitoitusTulosVektori;
+
 using testing::AddPart;
 using testing::FindResult;
 using testing::MakeCheckModel;
@@ -91,29 +93,29 @@ TEST_F(Diaphragm, ChecksPerSpanAndDeflections) {
         const int ints[5] = {1, kind, 1, 0, 0};
         model->DesignResults.StoreMax(reals, ints);
     };
-    store(kSpanMoment, 2500, 60);
-    store(kSupportReaction, 6000, 40);
-    store(kMomentReaction, 6000, 50);
+    store(Check::kSpanMoment, 2500, 60);
+    store(Check::kSupportReaction, 6000, 40);
+    store(Check::kMomentReaction, 6000, 50);
     CheckDiaphragm(*model);
 
     // F = 450 N/m; V11 = 6329.2 N/m; the least bending utilisation 40 % adds 0.4.
     const double V11 = 9.3 * 0.7 * 350 / 360 * 1000;
     for (int span : {1, 2}) {
-        const int i = FindResult(*model, 1, kDiaphragmShearEnds, -1, span);
+        const int i = FindResult(*model, 1, Check::kDiaphragmShearEnds, -1, span);
         ASSERT_GE(i, 0) << span;
         EXPECT_NEAR(model->DesignResults.Real(i, 0), 6000.0 * span - 1.0, 1e-9);
         EXPECT_NEAR(model->DesignResults.Real(i, 1), (450 / V11 + 0.4) / 1.2 * 100, 1e-9);
         EXPECT_NEAR(model->DesignResults.Real(i, 4), V11, 1e-9);
-        EXPECT_GE(FindResult(*model, 1, kDiaphragmShearBuckling, -1, span), 0);
+        EXPECT_GE(FindResult(*model, 1, Check::kDiaphragmShearBuckling, -1, span), 0);
     }
-    EXPECT_LT(FindResult(*model, 1, kDiaphragmShearEnds, -1, 0), 0);  // never on a cantilever
+    EXPECT_LT(FindResult(*model, 1, Check::kDiaphragmShearEnds, -1, 0), 0);  // never on a cantilever
     // Deflection under W1: 4 x 12^2 x (0.25 / 0.7^1.5) x 1 / (8 x 20) = 1.5367 mm of 20 mm.
-    const int d = FindResult(*model, 1, kDiaphragmDeflectionW1);
+    const int d = FindResult(*model, 1, Check::kDiaphragmDeflectionW1);
     ASSERT_GE(d, 0);
     const double delta = 4 * 144 * (0.25 / std::pow(0.7, 1.5)) / 160;
     EXPECT_NEAR(model->DesignResults.Real(d, 2), delta, 1e-9);
     EXPECT_NEAR(model->DesignResults.Real(d, 1), delta / 20 * 100, 1e-9);
-    EXPECT_LT(FindResult(*model, 1, kDiaphragmDeflectionW2), 0);  // W2 = 0
+    EXPECT_LT(FindResult(*model, 1, Check::kDiaphragmDeflectionW2), 0);  // W2 = 0
 }
 
 TEST_F(Diaphragm, PartNotCoveringASpanGetsNoShearCheck) {
@@ -121,12 +123,12 @@ TEST_F(Diaphragm, PartNotCoveringASpanGetsNoShearCheck) {
     AddPart(*model, 1, 1, 0, 0, 7000);
     AddPart(*model, 2, 1, 0, 5000, 12000);
     CheckDiaphragm(*model);
-    EXPECT_GE(FindResult(*model, 1, kDiaphragmShearEnds, -1, 1), 0);
-    EXPECT_LT(FindResult(*model, 1, kDiaphragmShearEnds, -1, 2), 0);
-    EXPECT_LT(FindResult(*model, 2, kDiaphragmShearEnds, -1, 1), 0);
+    EXPECT_GE(FindResult(*model, 1, Check::kDiaphragmShearEnds, -1, 1), 0);
+    EXPECT_LT(FindResult(*model, 1, Check::kDiaphragmShearEnds, -1, 2), 0);
+    EXPECT_LT(FindResult(*model, 2, Check::kDiaphragmShearEnds, -1, 1), 0);
     // W1 = W2 = 0: the shear checks stay with the bending share only, no deflection checks.
-    EXPECT_DOUBLE_EQ(model->DesignResults.Real(FindResult(*model, 2, kDiaphragmShearEnds, -1, 2), 1), 0.0);
-    EXPECT_LT(FindResult(*model, 1, kDiaphragmDeflectionW1), 0);
+    EXPECT_DOUBLE_EQ(model->DesignResults.Real(FindResult(*model, 2, Check::kDiaphragmShearEnds, -1, 2), 1), 0.0);
+    EXPECT_LT(FindResult(*model, 1, Check::kDiaphragmDeflectionW1), 0);
 }
 
 TEST_F(Diaphragm, PartEndingAtTheLastSupportCoversItsSpanDespiteRounding) {
@@ -137,8 +139,8 @@ TEST_F(Diaphragm, PartEndingAtTheLastSupportCoversItsSpanDespiteRounding) {
     AddPart(*model, 1, 1, 0, 0, 5000);
     CheckDiaphragm(*model);
     for (int span : {1, 2, 3}) {
-        EXPECT_GE(FindResult(*model, 1, kDiaphragmShearEnds, -1, span), 0) << span;
-        EXPECT_GE(FindResult(*model, 1, kDiaphragmShearBuckling, -1, span), 0) << span;
+        EXPECT_GE(FindResult(*model, 1, Check::kDiaphragmShearEnds, -1, span), 0) << span;
+        EXPECT_GE(FindResult(*model, 1, Check::kDiaphragmShearBuckling, -1, span), 0) << span;
     }
 }
 
@@ -174,7 +176,7 @@ TEST_F(Diaphragm, ZeroDimensionStopsTheCalculationWithAMessage) {
     Set(21, 1.0);
     run.RunCalculation(0);
     EXPECT_EQ(model->ResultsValid, 1);
-    EXPECT_GE(FindResult(*model, 1, kDiaphragmShearEnds, -1, 1), 0);
+    EXPECT_GE(FindResult(*model, 1, Check::kDiaphragmShearEnds, -1, 1), 0);
 }
 
 }  // namespace

@@ -12,6 +12,8 @@
 namespace kirvos {
 namespace {
 
+using Check = MitoitusTulosVektori;
+
 using testing::FindResult;
 
 // Utilisations are compared within 0.01 percentage points: the hand calculation uses the beam
@@ -34,13 +36,13 @@ TEST(ExampleProject, ThreeSpanRoofMatchesTheHandCalculation) {
         double x, use;
     };
     const Expected expected[] = {
-        {kSupportMoment, -1, 3600, 44.564},    // 0.1 q L^2 / Mr-
-        {kSupportReaction, -1, 3600, 10.283},  // 1.1 q L / R52
-        {kMomentReaction, -1, 3600, 43.878},   // (M/Mr + R/Rr) / 1.25
-        {kMomentShear, -1, 3600, 0.0},         // V / Vr = 2.8 % < 50 %
-        {kSupportReaction, -1, 0, 15.418},     // 0.4 q L / R53 at the end support
-        {kSpanMoment, 1, -1, 34.610},          // worst sample of span 1: x = 3461.5, -1.488e6
-        {kDeflection, 1, -1, 82.760},          // 19.86 mm of L / 150 = 24 mm at x = 1661.5
+        {Check::kSupportMoment, -1, 3600, 44.564},    // 0.1 q L^2 / Mr-
+        {Check::kSupportReaction, -1, 3600, 10.283},  // 1.1 q L / R52
+        {Check::kMomentReaction, -1, 3600, 43.878},   // (M/Mr + R/Rr) / 1.25
+        {Check::kMomentShear, -1, 3600, 0.0},         // V / Vr = 2.8 % < 50 %
+        {Check::kSupportReaction, -1, 0, 15.418},     // 0.4 q L / R53 at the end support
+        {Check::kSpanMoment, 1, -1, 34.610},          // worst sample of span 1: x = 3461.5, -1.488e6
+        {Check::kDeflection, 1, -1, 82.760},          // 19.86 mm of L / 150 = 24 mm at x = 1661.5
     };
     for (const Expected& e : expected) {
         const int i = FindResult(model, 1, e.kind, e.x, e.span);

@@ -12,6 +12,8 @@
 namespace kirvos {
 namespace {
 
+using Check = MitoitusTulosVektori;
+
 using testing::AddPart;
 using testing::FindResult;
 using testing::MakeCheckModel;
@@ -149,36 +151,36 @@ TEST(CheckCombination, TwoSpansStandardZeroReducedSupportMomentAndInteractions) 
     const MitoitusTulosVektori& r = model->DesignResults;
 
     // e = min(ss 100, 500 t = 350, 300) = 100: M' = 4e6 - 1e4 * 100 / 4 = 3.75e6.
-    int i = FindResult(*model, 1, kSupportMoment, 4000);
+    int i = FindResult(*model, 1, Check::kSupportMoment, 4000);
     ASSERT_GE(i, 0);
     EXPECT_NEAR(r.Real(i, 2), -3.75e6, 50.0);
     EXPECT_NEAR(r.Real(i, 1), 75.0, 0.01);  // 3.75 / 5.0
     // Intermediate support: Rr = 10 / B(40) * B(100) = 14.79221 kN.
-    i = FindResult(*model, 1, kSupportReaction, 4000);
+    i = FindResult(*model, 1, Check::kSupportReaction, 4000);
     ASSERT_GE(i, 0);
     EXPECT_NEAR(r.Real(i, 2), 1e4, 0.5);
     EXPECT_NEAR(r.Real(i, 1), 1e4 / 14792.2078 * 100, 0.01);
-    i = FindResult(*model, 1, kMomentReaction, 4000);
+    i = FindResult(*model, 1, Check::kMomentReaction, 4000);
     EXPECT_NEAR(r.Real(i, 1), 100 / 1.3 * (0.75 + 1e4 / 14792.2078), 0.01);
-    i = FindResult(*model, 1, kMomentShear, 4000);
+    i = FindResult(*model, 1, Check::kMomentShear, 4000);
     EXPECT_NEAR(r.Real(i, 4), 5000.0, 0.5);  // the larger of the shears either side
     EXPECT_NEAR(r.Real(i, 1), 100 / 1.3 * (0.75 + 0.25), 0.01);
     // End support, 50 mm wide: the sheet ends at it, so half of 10 / B(40) * B(50) = 5.45455 kN.
-    i = FindResult(*model, 1, kSupportReaction, 0);
+    i = FindResult(*model, 1, Check::kSupportReaction, 0);
     ASSERT_GE(i, 0);
     EXPECT_NEAR(r.Real(i, 2), 3000.0, 0.5);
     EXPECT_NEAR(r.Real(i, 1), 55.0, 0.01);
     // Standard 0 keeps the unreduced support moment of the envelope out of the table.
-    EXPECT_NEAR(r.Real(FindResult(*model, 1, kSupportMoment, 4000), 2), -3.75e6, 50.0);
+    EXPECT_NEAR(r.Real(FindResult(*model, 1, Check::kSupportMoment, 4000), 2), -3.75e6, 50.0);
 
     // Span moment 2.25e6 / 2e6; shear at the middle support 5000 / 20000 (kind 2) and beside it in
     // the span 4800 / 20000 (100 mm sample spacing).
-    i = FindResult(*model, 1, kSpanMoment, -1, 1);
+    i = FindResult(*model, 1, Check::kSpanMoment, -1, 1);
     ASSERT_GE(i, 0);
     EXPECT_NEAR(r.Real(i, 0), 1500.0, 1e-6);
     EXPECT_NEAR(r.Real(i, 1), 112.5, 0.01);
-    EXPECT_NEAR(r.Real(FindResult(*model, 1, kSupportShear, 4000), 1), 25.0, 0.01);
-    EXPECT_NEAR(r.Real(FindResult(*model, 1, kSpanShear, -1, 1), 1), 24.0, 0.01);
+    EXPECT_NEAR(r.Real(FindResult(*model, 1, Check::kSupportShear, 4000), 1), 25.0, 0.01);
+    EXPECT_NEAR(r.Real(FindResult(*model, 1, Check::kSpanShear, -1, 1), 1), 24.0, 0.01);
 
     // The span moment governs and fails.
     const PiirtoOsatVektori& parts = model->SheetParts;
@@ -197,17 +199,17 @@ TEST(CheckCombination, TwoSpansStandardOneLimitAndShearBelowHalf) {
     ASSERT_EQ(model->ResultsValid, 1);
     const MitoitusTulosVektori& r = model->DesignResults;
     // Rr = 10 / G(40) * G(100) = 13.95950 kN; the limit 1.25.
-    int i = FindResult(*model, 1, kMomentReaction, 4000);
+    int i = FindResult(*model, 1, Check::kMomentReaction, 4000);
     ASSERT_GE(i, 0);
     EXPECT_NEAR(r.Real(i, 1), (0.8 + 1e4 / 13959.501) * 100 / 1.25, 0.01);
     EXPECT_NEAR(r.Real(i, 3), -4e6, 50.0);  // unreduced
     // V / Vr = 0.25 < 0.5: no interaction, the sum (0.8^2 + 0.25^2) still kept.
-    i = FindResult(*model, 1, kMomentShear, 4000);
+    i = FindResult(*model, 1, Check::kMomentShear, 4000);
     ASSERT_GE(i, 0);
     EXPECT_DOUBLE_EQ(r.Real(i, 1), 0.0);
     EXPECT_NEAR(r.Real(i, 2), 0.64 + 0.0625, 1e-5);
     // The support moment comes from the envelope, unreduced: 4 / 5.
-    i = FindResult(*model, 1, kSupportMoment, 4000);
+    i = FindResult(*model, 1, Check::kSupportMoment, 4000);
     ASSERT_GE(i, 0);
     EXPECT_NEAR(r.Real(i, 1), 80.0, 0.01);
 }
@@ -229,15 +231,15 @@ TEST(CheckSpans, DeflectionLimitsAndCantileverThreshold) {
     add(5700, 0, 2.5);      // right cantilever tip above the threshold: 2.5 / 3
     CheckSpans(*model);
     const MitoitusTulosVektori& r = model->DesignResults;
-    int i = FindResult(*model, 1, kDeflection, -1, 0);
+    int i = FindResult(*model, 1, Check::kDeflection, -1, 0);
     ASSERT_GE(i, 0);
     EXPECT_DOUBLE_EQ(r.Real(i, 1), 0.0);
     EXPECT_DOUBLE_EQ(r.Real(i, 2), -1.5);
     EXPECT_DOUBLE_EQ(r.Real(i, 3), 4.0);
-    i = FindResult(*model, 1, kDeflection, -1, 1);
+    i = FindResult(*model, 1, Check::kDeflection, -1, 1);
     EXPECT_NEAR(r.Real(i, 1), 80.0, 1e-9);
     EXPECT_DOUBLE_EQ(r.Real(i, 2), 40.0);
-    i = FindResult(*model, 1, kDeflection, -1, 2);
+    i = FindResult(*model, 1, Check::kDeflection, -1, 2);
     EXPECT_NEAR(r.Real(i, 1), 2.5 / 3.0 * 100, 1e-9);
     EXPECT_EQ(r.Count(), 3);
 }
@@ -259,13 +261,13 @@ TEST(CheckSpans, GoverningCheckNamedWithItsPlace) {
         const int ints[5] = {part, kind, span, 0, 0};
         model->DesignResults.StoreMax(reals, ints);
     };
-    store(1, kSupportReaction, 0, 4500, 60);
-    store(1, kSpanMoment, 1, 2000, 70);
-    store(1, kDeflection, 1, 2000, 50);
-    store(2, kSpanMoment, 2, 6500, 40);
-    store(2, kMomentReaction, 0, 4500, 101);
-    store(3, kDeflection, 3, 8800, 30);
-    store(3, kSpanShear, 2, 8100, 10);
+    store(1, Check::kSupportReaction, 0, 4500, 60);
+    store(1, Check::kSpanMoment, 1, 2000, 70);
+    store(1, Check::kDeflection, 1, 2000, 50);
+    store(2, Check::kSpanMoment, 2, 6500, 40);
+    store(2, Check::kMomentReaction, 0, 4500, 101);
+    store(3, Check::kDeflection, 3, 8800, 30);
+    store(3, Check::kSpanShear, 2, 8100, 10);
     EXPECT_EQ(CheckSpans(*model), 0);
     const PiirtoOsatVektori& p = model->SheetParts;
     EXPECT_EQ(std::string(p.Text(0, 1)), "Span moment (span 1)");
@@ -281,7 +283,7 @@ TEST(DesignResults, SameUtilisationKeepsTheFirstAndHigherReplaces) {
     ProgramFolder folder;
     auto model = MakeCheckModel(folder, testing::CheckProfileText());
     double reals[7] = {4000, 50, 1, 2, 0, 0, 0};
-    const int ints[5] = {1, kSupportReaction, 0, 0, 0};
+    const int ints[5] = {1, Check::kSupportReaction, 0, 0, 0};
     model->DesignResults.StoreMax(reals, ints);
     reals[2] = 9;
     model->DesignResults.StoreMax(reals, ints);

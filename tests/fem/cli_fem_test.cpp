@@ -1,34 +1,18 @@
 // kirvos-cli fem on small models: the JSON it writes, its exit codes and its usage errors.
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
-
 #include <cstdio>
 #include <fstream>
 #include <string>
 
+#include "../cli_run.h"
 #include "fem_fixture.h"
 
 namespace kirvos {
 namespace {
 
-struct CliRun {
-    int exitCode;
-    std::string out;
-};
-
-CliRun RunCli(const std::string& arguments) {
-    const std::string command = std::string(KIRVOS_BIN_DIR) + "/kirvos-cli " + arguments + " 2>/dev/null";
-    FILE* pipe = popen(command.c_str(), "r");
-    CliRun run{-1, {}};
-    if (pipe == nullptr) return run;
-    char buffer[4096];
-    std::size_t n;
-    while ((n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0) run.out.append(buffer, n);
-    const int status = pclose(pipe);
-    run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return run;
-}
+using testing::CliRun;
+using testing::RunCli;
 
 std::string WriteModel(const std::string& name, const test::ModelText& text) {
     const std::string path = ::testing::TempDir() + name;

@@ -92,7 +92,8 @@ std::vector<WindowEntry> SixChildren()
 const QStringList kStartupOrder{"TMainForm",      "TKuvaIkkunaFRM", "TJanneIkkunaFRM",  "TTuetFRM",
                                 "TKuormaFRM",     "TPaatiedotFRM",  "TKiinnikeFRM",     "TMitoitusFRM",
                                 "TTulostusFRM",   "TKayratFRM",     "TAboutFRM",        "TAukkoJatkosFRM",
-                                "TLevyvaikutusFRM", "TLaskentaFRM", "TQuickReport1",    "TRTFtulosFRM"};
+                                "TLevyvaikutusFRM", "TLaskentaFRM", "TQuickReport1",    "TRTFtulosFRM",
+                                "TLoadSpanFRM"};
 
 QAction* Action(TMainForm& form, const char* name) { return form.findChild<QAction*>(QLatin1String(name)); }
 

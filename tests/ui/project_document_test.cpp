@@ -92,6 +92,28 @@ private slots:
 
     // Three edits of the data of three windows (spans, loads, project data through a copy), each
     // undone and redone: every step gives back the exact project file text of that state.
+    // A selection settled at start-up becomes part of the unchanged project, without a command;
+    // once the user has changed anything it is an ordinary command instead.
+    void StartingInputIsSettledOnlyBeforeAnyCommand()
+    {
+        ProjectDocument document(test::ProgramPath());
+        QSignalSpy spy(&document, &ProjectDocument::refreshRequested);
+        ProjectInput input = document.Snapshot();
+        input.Fasteners.JointFastener = 13;
+        QVERIFY(document.SettleStartingInput(input, {kLoadsWindow}));
+        QCOMPARE(document.Model().Fasteners.JointFastener, 13);
+        QCOMPARE(Refreshed(spy), QList<int>{kLoadsWindow});
+        QVERIFY(!document.IsModified());
+        QCOMPARE(document.UndoStack().count(), 0);
+
+        QVERIFY(document.Edit("slope", [](KAIKKI_data& m) { m.RoofSlope = 5.0; }, {}));
+        input = document.Snapshot();
+        input.Fasteners.SeamFastener = 13;
+        QVERIFY(!document.SettleStartingInput(input, {}));
+        QCOMPARE(document.Model().Fasteners.SeamFastener, 0);
+        QCOMPARE(document.UndoStack().count(), 1);
+    }
+
     void UndoAndRedoRestoreTheExactProjectFileText()
     {
         auto document = test::OpenExample();
