@@ -33,6 +33,7 @@ enum HelpDocumentNumber : int {
     kHelpStructurePicture = 16,  // TKuvaIkkunaFRM
     kHelpCurves = 17,            // TKayratFRM
     kHelpEngineeringBasis = 18,  // the checks, their rules, units and limits (no window of its own)
+    kHelpLoadSpanTable = 19,     // TLoadSpanFRM
 };
 
 // Every window of the program implements this beside its Qt base class (QWidget for a child

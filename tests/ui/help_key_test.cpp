@@ -73,8 +73,9 @@ private slots:
     {
         PartialFactors factors;
         double snow = 2.0;
-        test::MainFormFixture f({ProjectDataWindowEntry(), AboutWindowEntry(), DiaphragmWindowEntry(),
-                                 PageWindowEntry(kSpansWindow, kHelpSpans), PageWindowEntry(kLoadsWindow, 0)});
+        test::MainFormFixture f({LoadsWindowEntry(), ProjectDataWindowEntry(), FastenersWindowEntry(),
+                                 AboutWindowEntry(), DiaphragmWindowEntry(), LoadSpanTableWindowEntry(),
+                                 PageWindowEntry(kSpansWindow, kHelpSpans), PageWindowEntry(kSupportsWindow, 0)});
         QVERIFY(f.started);
         TMainForm& form = *f.form;
         ProjectDocument& document = f.document();
@@ -92,14 +93,17 @@ private slots:
         };
         const Case cases[] = {
             {"main window", form.findChild<QMdiArea*>(), "main_window", false},
+            {"loads", form.ChildWindow(kLoadsWindow), "loads", true},
             {"project data", form.CommandWindow(MainCommand::ProjectData), "project_data", true},
+            {"fasteners", form.CommandWindow(MainCommand::Fasteners), "fasteners", true},
             {"diaphragm", form.CommandWindow(MainCommand::Diaphragm), "diaphragm", true},
             {"about", form.CommandWindow(MainCommand::About), "index", false},
+            {"load-span table", form.CommandWindow(MainCommand::LoadSpanTable), "load_span_table", false},
             {"partial factors", &partialFactors, "partial_factors", true},
             {"snow load", &snowLoad, "snow_load", true},
             {"welcome", &welcome, "index", false},
             {"child window with a page", form.ChildWindow(kSpansWindow), "spans", false},
-            {"child window without one", form.ChildWindow(kLoadsWindow), "main_window", false},
+            {"child window without one", form.ChildWindow(kSupportsWindow), "main_window", false},
         };
         for (const Case& c : cases) {
             QVERIFY2(c.widget != nullptr, c.window);
