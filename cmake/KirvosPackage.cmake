@@ -1,9 +1,10 @@
 # The installation and its Debian package (scripts/package.sh runs CPack).
 #
 #   <prefix>/bin/kirvos, kirvos-cli            the programs
-#   <prefix>/share/kirvos/                     the data files (read-only: the program writes none there)
+#   <prefix>/share/kirvos/                     the data files, their sources (SOURCES.md) and the help pages;
+#                                              read-only: the program writes nothing there
 #   <prefix>/share/applications, mime, icons   the menu entry, the .ws1 file type and their icons
-#   <prefix>/share/doc/kirvos/                 the user guide, the data sources and the examples
+#   <prefix>/share/doc/kirvos/                 the README, the user guide with its screenshots, the examples
 #
 # The programs find the data beside themselves when languages.dat lies there (a build tree), else in
 # ../share/kirvos relative to their own folder (DataProgramPath), so the package may live under any
@@ -11,7 +12,7 @@
 
 set(KIRVOS_DOC_DIR ${CMAKE_INSTALL_DATADIR}/doc/kirvos)
 
-install(FILES README.md data/SOURCES.md DESTINATION ${KIRVOS_DOC_DIR})
+install(FILES README.md DESTINATION ${KIRVOS_DOC_DIR})
 install(DIRECTORY docs/ DESTINATION ${KIRVOS_DOC_DIR})
 install(DIRECTORY examples/ DESTINATION ${KIRVOS_DOC_DIR}/examples)
 
