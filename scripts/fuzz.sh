@@ -46,7 +46,7 @@ for line in "2,5" "-1.5E3" "1e36" " 12 " "0x10" "inf" "nan" "3101" "/home/ann/ro
             $'Tuki;0;0;0;0;0;50;0;0;0;0' $'\x03\x01\x02\x03S1;1;235'; do
   printf '%s' "$line" > "$seeds/fuzz_number_parser/seed$((n++))"
 done
-grep -h '[0-9]' "$top"/data/standards.dat "$top"/data/steelgrades.dat "$top"/data/fasteners.dat | head -40 |
+grep -h '[0-9]' "$top"/data/standards.dat "$top"/data/steelgrades.dat "$top"/data/fasteners.dat | sed -n '1,40p' |
   while IFS= read -r line; do printf '%s\n\x05\x01\x02\x02\x03\x03%s' "${line%%;*}" "$line" > "$seeds/fuzz_number_parser/seed$((n++))"; done
 for target in "${targets[@]}"; do
   case $target in
@@ -95,7 +95,7 @@ for target in "${targets[@]}"; do
   rate=$(sed -n 's/^stat::average_exec_per_sec: *//p' "$log" | tail -1)
   cov=$(grep -oE 'cov: [0-9]+' "$log" | tail -1 | cut -d' ' -f2)
   ft=$(grep -oE 'ft: [0-9]+' "$log" | tail -1 | cut -d' ' -f2)
-  found=$(find "$build/findings/$target" -type f | head -1)
+  found=$(find "$build/findings/$target" -type f -print -quit)
   result=clean
   if [ -n "$found" ]; then
     result="FINDING $found"
