@@ -21,22 +21,23 @@ set(CPACK_PACKAGE_NAME kirvos)
 set(CPACK_PACKAGE_VENDOR "Kirvos")
 set(CPACK_PACKAGE_CONTACT "Kirvos developers <kirvos@localhost>")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "design of profiled steel sheeting as a continuous beam")
-set(CPACK_DEBIAN_PACKAGE_DESCRIPTION "design of profiled steel sheeting as a continuous beam
- Kirvos designs profiled (trapezoidal) steel sheeting acting as a continuous beam over
- several spans, as in roofs, walls and floors: it solves the sheeting strip for every load
- case, combines the cases by the chosen standard and checks every sheet part and fastener
- against the profile and fastener catalogues, then prints the report.
- .
- The package holds the desktop program (kirvos), the command line (kirvos-cli), the
- catalogues and help pages, and registers the project file type (.ws1).")
+# CPack puts the summary first and indents these lines as the extended description.
+set(CPACK_DEBIAN_PACKAGE_DESCRIPTION "Kirvos designs profiled (trapezoidal) steel sheeting acting as a continuous beam over
+several spans, as in roofs, walls and floors: it solves the sheeting strip for every load
+case, combines the cases by the chosen standard and checks every sheet part and fastener
+against the profile and fastener catalogues, then prints the report.
+
+The package holds the desktop program (kirvos), the command line (kirvos-cli), the
+catalogues and help pages, and registers the project file type (.ws1).")
 set(CPACK_DEBIAN_PACKAGE_SECTION science)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
-# The libraries the programs link (Qt 6, the C++ runtime) are found by dpkg-shlibdeps; the file type
-# and the icons need the freedesktop databases; the help pages and the file type's default program
-# are looked up through xdg-utils and the desktop database.
+# The libraries the programs link (Qt 6, the C++ runtime) are found by dpkg-shlibdeps; the program's
+# icons are SVG, drawn by the Qt SVG plugins, which no program links; the file type and the icons
+# need the freedesktop databases; the help pages and the file type's default program are looked up
+# through xdg-utils and the desktop database.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "shared-mime-info, hicolor-icon-theme")
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "libqt6svg6, shared-mime-info, hicolor-icon-theme")
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "desktop-file-utils, xdg-utils")
 set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION TRUE)
