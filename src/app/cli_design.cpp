@@ -1,7 +1,8 @@
 // kirvos-cli design FILE.ws1 [--program-dir DIR] [--json OUT|-] [--report OUT] [--report-language N]
-// [--save OUT.ws1]: opens a project, lays out its sheet parts when it has none, runs the calculation
-// as the design button does and prints the sheet parts with their governing checks; optionally
-// writes the results as JSON, the report (.txt, .html or .rtf) and saves the project.
+// [--save OUT.ws1] [picture options, cli_pictures.h]: opens a project, lays out its sheet parts when it
+// has none, runs the calculation as the design button does and prints the sheet parts with their
+// governing checks; optionally writes the results as JSON, the report (.txt, .html or .rtf), the
+// structure picture and the curves, and saves the project.
 #include <cstdio>   // std::fprintf, std::printf
 #include <cstring>  // std::strcmp
 #include <filesystem>
@@ -12,6 +13,7 @@
 
 #include "app/cli_commands.h"
 #include "app/cli_json.h"
+#include "app/cli_pictures.h"
 #include "design/design_project.h"
 #include "project/data_path.h"
 #include "project/project_model.h"
@@ -24,7 +26,8 @@ namespace {
 
 constexpr const char* kUsage =
     "usage: kirvos-cli design FILE.ws1 [--program-dir DIR] [--json OUT|-] [--report OUT.txt|.html|.rtf] "
-    "[--report-language N] [--save OUT.ws1]";
+    "[--report-language N] [--save OUT.ws1] [--picture OUT.svg|.png|.pdf [--loads]] "
+    "[--curves moment|shear|deflection OUT.svg|.png|.pdf]";
 
 struct DesignOptions {
     std::string file;
@@ -33,6 +36,7 @@ struct DesignOptions {
     std::string save;
     std::string report;      // empty: none
     int reportLanguage = 0;  // 0: the project's report language
+    PictureRequest pictures;
 };
 
 int UsageError(const std::string& message) {
@@ -44,6 +48,11 @@ int UsageError(const std::string& message) {
 int ParseOptions(int argc, char** argv, DesignOptions& options) {
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
+        std::string pictureError;
+        if (const int picture = ParsePictureOption(argc, argv, i, options.pictures, pictureError); picture != 0) {
+            if (picture < 0) return UsageError(pictureError);
+            continue;
+        }
         auto value = [&](std::string& target) {
             if (i + 1 >= argc) return false;
             target = argv[++i];
@@ -72,6 +81,7 @@ int ParseOptions(int argc, char** argv, DesignOptions& options) {
         }
     }
     if (options.file.empty()) return UsageError("no project file given");
+    if (const std::string why = CheckPictureRequest(options.pictures); !why.empty()) return UsageError(why);
     return 0;
 }
 
@@ -267,6 +277,7 @@ int RunDesignCommand(int argc, char** argv) {
             exitCode = 1;
         }
     }
+    if (WritePictures(model, options.pictures) != 0) exitCode = 1;
     if (!solved) std::fprintf(stderr, "kirvos-cli design: %s: the analysis model could not be solved\n", options.file.c_str());
     return exitCode;
 }

@@ -1,7 +1,7 @@
-// kirvos-screenshots OUTDIR [FILE.ws1]: renders the main window with the project open and every
-// window of the program to PNG files in OUTDIR (scripts/screenshots.sh runs it on the offscreen
-// platform). The main window is main-window.png; every other window is named after its class, with
-// "-2", "-3" ... for its further pages.
+// kirvos-screenshots OUTDIR [FILE.ws1]: renders the main window with the project open and designed,
+// and every window of the program, to PNG files in OUTDIR (scripts/screenshots.sh runs it on the
+// offscreen platform). The main window is main-window.png; every other window is named after its
+// class, with "-2", "-3" ... for its further pages.
 
 #include <QApplication>
 #include <QDialog>
@@ -12,8 +12,11 @@
 #include <QTabWidget>
 #include <QTest>
 
+#include <cstdint>
 #include <cstdio>
+#include <memory>
 
+#include "design/design_project.h"
 #include "project/data_path.h"
 #include "ui/main_form.h"
 #include "ui/partial_factor_window.h"
@@ -80,6 +83,18 @@ int main(int argc, char* argv[])
     form.resize(1280, 800);
     form.show();
     if (!QTest::qWaitFor([&form] { return form.StartupDone(); }, 10000) || failed) return 1;
+
+    // The project designed as the Design button does, so the windows that show results show them.
+    if (arguments.size() == 3) {
+        kirvos::ProjectDocument& document = form.Document();
+        const std::uint64_t revision = document.InputRevision();
+        std::unique_ptr<kirvos::KAIKKI_data> work = document.MakeWorkingCopy();
+        if (kirvos::DesignProject(*work).Status != kirvos::kDesignComplete ||
+            !document.AdoptResults(*work, revision, QStringLiteral("Design"))) {
+            std::fprintf(stderr, "kirvos-screenshots: the project could not be designed\n");
+            return 1;
+        }
+    }
 
     bool ok = Save(form, folder, QStringLiteral("main-window"));
     for (int code = 1; code <= 6; ++code) {

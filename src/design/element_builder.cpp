@@ -11,7 +11,7 @@ constexpr double kPieceMargin = 25.0;
 // Guard against a joint layout that never advances.
 constexpr int kMaxJointZones = 100;
 
-void AddJointZones(KAIKKI_data& model, DOFlukuvektori& points, double total) {
+void AddJointZones(const KAIKKI_data& model, DOFlukuvektori& points, double total) {
     double p = 0.0;
     double zoneEnd = 0.0, zoneStart = 0.0, a = 0.0, b = 0.0;
     model.NextJoint(p, zoneEnd, zoneStart, a, b, 0);
@@ -65,12 +65,9 @@ void AddLongPieces(const KAIKKI_data& model, DOFlukuvektori& points, double tota
 
 }  // namespace
 
-void BuildElements(KAIKKI_data& model) {
-    ElementtiVektori& elements = model.Elements;
-    DOFlukuvektori& points = elements.Breakpoints;
-    elements.Clear();
+void ElementDivisionPoints(const KAIKKI_data& model, DOFlukuvektori& points) {
     points.Clear();
-
+    points.SetTolerance(ElementtiVektori::kBreakpointTolerance);
     const JanneVektori& spans = model.Spans;
     const double total = spans.TotalLength();
     points.Add(0.0);
@@ -78,6 +75,13 @@ void BuildElements(KAIKKI_data& model) {
     points.Add(total);
     AddJointZones(model, points, total);
     AddLongPieces(model, points, total);
+}
+
+void BuildElements(KAIKKI_data& model) {
+    ElementtiVektori& elements = model.Elements;
+    DOFlukuvektori& points = elements.Breakpoints;
+    elements.Clear();
+    ElementDivisionPoints(model, points);
 
     const PiirtoOsatVektori& parts = model.SheetParts;
     int elementNumber = 1;

@@ -10,6 +10,7 @@ std::vector<WindowEntry> ProgramWindows()
     std::vector<WindowEntry> windows;
 
     // TKuvaIkkunaFRM, structure picture
+    windows.push_back(StructurePictureWindowEntry());
 
     // TJanneIkkunaFRM, spans
 
@@ -29,6 +30,7 @@ std::vector<WindowEntry> ProgramWindows()
     // TTulostusFRM, print
 
     // TKayratFRM, curves
+    windows.push_back(CurvesWindowEntry());
 
     // TAboutFRM, about box
     windows.push_back(AboutWindowEntry());

@@ -264,6 +264,13 @@ bool ProjectDocument::AdoptResults(KAIKKI_data& work, std::uint64_t revision, co
     return true;
 }
 
+void ProjectDocument::EnsureSheetParts()
+{
+    if (model_->SheetParts.Count() == 0) model_->BuildSheetParts(0);
+}
+
+void ProjectDocument::SetPictureLoadKind(int kind) { model_->Loads.PictureLoadKind = kind; }
+
 void ProjectDocument::SetLanguages(int uiLanguage, int reportLanguage)
 {
     model_->UiLanguage = uiLanguage;

@@ -153,6 +153,15 @@ public:
     // of this file). false, and nothing changes, when the input changed since.
     bool AdoptResults(KAIKKI_data& work, std::uint64_t revision, const QString& undoText);
 
+    // ---- Layout and view choices that are not edits ----
+    // Neither pushes a command, clears the results or marks the project changed.
+    // Lays out the sheet parts when there are none (a new project has none), as the structure
+    // picture and the design window need them; the layout follows from the input alone.
+    void EnsureSheetParts();
+    // The load kind the structure picture shows (Loads.PictureLoadKind, -1 all kinds). It is saved
+    // with the project but chooses a view, not the design, so the results stay valid.
+    void SetPictureLoadKind(int kind);
+
     // ---- Settings that are not project input ----
     // Sets both language numbers and reads their text files (the welcome window). A missing file
     // keeps the texts read before. Emits languageChanged.
