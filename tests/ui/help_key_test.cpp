@@ -73,7 +73,8 @@ private slots:
     {
         PartialFactors factors;
         double snow = 2.0;
-        test::MainFormFixture f({LoadsWindowEntry(), ProjectDataWindowEntry(), FastenersWindowEntry(),
+        test::MainFormFixture f({StructurePictureWindowEntry(), LoadsWindowEntry(), ProjectDataWindowEntry(),
+                                 FastenersWindowEntry(), CurvesWindowEntry(),
                                  AboutWindowEntry(), DiaphragmWindowEntry(), LoadSpanTableWindowEntry(),
                                  PageWindowEntry(kSpansWindow, kHelpSpans), PageWindowEntry(kSupportsWindow, 0)});
         QVERIFY(f.started);
@@ -93,7 +94,9 @@ private slots:
         };
         const Case cases[] = {
             {"main window", form.findChild<QMdiArea*>(), "main_window", false},
+            {"structure picture", form.ChildWindow(kStructurePictureWindow), "structure_picture", false},
             {"loads", form.ChildWindow(kLoadsWindow), "loads", true},
+            {"curves", form.ChildWindow(kCurvesWindow), "curves", false},
             {"project data", form.CommandWindow(MainCommand::ProjectData), "project_data", true},
             {"fasteners", form.CommandWindow(MainCommand::Fasteners), "fasteners", true},
             {"diaphragm", form.CommandWindow(MainCommand::Diaphragm), "diaphragm", true},
