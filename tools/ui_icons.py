@@ -1,5 +1,6 @@
 #!/usr/bin/env python3
-"""Draws the desktop program's icons as SVG files in src/ui/icons/ and writes their resource file.
+"""Draws the desktop program's icons as SVG files in src/ui/icons/ and writes their resource file, and
+the icon of its project files (.ws1) for the desktop in desktop/.
 
 Run by hand from the repository root (Python 3, standard library only):
 
@@ -9,7 +10,8 @@ Run by hand from the repository root (Python 3, standard library only):
 The resource file also lists the windows' pictures in src/ui/pictures/ (tools/window_pictures.py).
 
 Every icon is drawn on a 24 x 24 grid with strokes of 1.5 units, so it stays sharp at any size the
-speed bar asks for. The logo is 96 x 24; kirvos.svg is the program's window icon.
+speed bar asks for. The logo is 96 x 24; kirvos.svg is the program's window icon and its icon on the
+desktop; desktop/application-x-kirvos-project.svg marks its project files in file managers.
 """
 
 import os
@@ -17,6 +19,7 @@ import sys
 
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 ICON_DIR = os.path.join(ROOT, "src", "ui", "icons")
+DESKTOP_DIR = os.path.join(ROOT, "desktop")
 PICTURE_DIR = os.path.join(ROOT, "src", "ui", "pictures")
 
 INK = "#2b3f55"
@@ -229,6 +232,10 @@ ICONS["logo"] = svg(
     96, 24)
 
 
+# A project file: a page with the program's mark on it.
+DESKTOP_ICONS = {"application-x-kirvos-project": svg(page() + badge(6, 8.5, 12))}
+
+
 def resource_file():
     lines = ['<!DOCTYPE RCC>', '<RCC version="1.0">', '<qresource prefix="/">']
     lines += ['    <file>icons/%s.svg</file>' % name for name in sorted(ICONS)]
@@ -242,12 +249,15 @@ def resource_file():
 def main(argv):
     files = {os.path.join(ICON_DIR, name + ".svg"): text for name, text in ICONS.items()}
     files[os.path.join(ROOT, "src", "ui", "ui_resources.qrc")] = resource_file()
+    for name, text in DESKTOP_ICONS.items():
+        files[os.path.join(DESKTOP_DIR, name + ".svg")] = text
     if "--check" in argv:
         stale = [p for p, text in files.items() if not os.path.exists(p) or open(p, encoding="utf-8").read() != text]
         for p in stale:
             print("differs: " + os.path.relpath(p, ROOT))
         return 1 if stale else 0
     os.makedirs(ICON_DIR, exist_ok=True)
+    os.makedirs(DESKTOP_DIR, exist_ok=True)
     for p, text in files.items():
         with open(p, "w", encoding="utf-8", newline="\n") as f:
             f.write(text)

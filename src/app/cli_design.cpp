@@ -15,6 +15,7 @@
 #include "app/cli_json.h"
 #include "app/cli_pictures.h"
 #include "design/design_project.h"
+#include "project/data_path.h"
 #include "project/project_model.h"
 #include "records/text_lines.h"
 #include "report/report_file.h"
@@ -85,14 +86,15 @@ int ParseOptions(int argc, char** argv, DesignOptions& options) {
 }
 
 // The program path the data files are found beside: a file name inside the folder given, or the
-// running executable itself (links resolved).
+// running executable itself (links resolved) when the data lie beside it, else the installed data
+// folder.
 std::string ProgramPathFor(const DesignOptions& options) {
     std::error_code error;
     if (!options.programDir.empty()) {
         return (std::filesystem::absolute(options.programDir, error) / "kirvos-cli").string();
     }
     const std::filesystem::path self = std::filesystem::canonical("/proc/self/exe", error);
-    return error ? std::string() : self.string();
+    return error ? std::string() : DataProgramPath(self.string(), KIRVOS_INSTALLED_DATA);
 }
 
 // The part's thickness as the design window names it after a calculation ("" when none is chosen).

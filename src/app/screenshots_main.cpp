@@ -22,6 +22,7 @@
 #include <memory>
 
 #include "design/design_project.h"
+#include "project/data_path.h"
 #include "ui/calculation_window.h"
 #include "ui/joint_dialog.h"
 #include "ui/live_verdict.h"
@@ -148,7 +149,7 @@ int main(int argc, char* argv[])
     }
     const QString program = QFileInfo(QApplication::applicationFilePath()).canonicalFilePath();
 
-    kirvos::TMainForm form(program.toStdString());
+    kirvos::TMainForm form(kirvos::DataProgramPath(program.toStdString(), KIRVOS_INSTALLED_DATA));
     form.SetShowWelcome(false);
     if (arguments.size() == 3) form.SetStartupFile(QFileInfo(arguments.at(2)).absoluteFilePath());
     bool failed = false;

@@ -117,7 +117,7 @@ constexpr TextKeyRange kKeys[] = {
     {U, 301, 1, 1, false, "", "main window caption"},
     {U, 302, 1, 2, false, "", "open dialog: file filter name and title"},
     {U, 303, 1, 2, false, "", "save dialog: title and file filter name"},
-    {U, 304, 1, 11, false, "", "help documents 1 to 11, file names in the program folder"},
+    {U, 304, 1, 19, false, "", "help documents 1 to 19 (HelpDocumentNumber), file names in the data folder"},
     {U, 305, 1, 1, false, "", "main window: document or address opened by the logo"},
     {U, 306, 1, 2, false, "", "main window: print refused without results, message and caption"},
     {U, 307, 1, 2, false, "", "main window: calculator and notepad program names"},

@@ -29,6 +29,7 @@
 #include <QUndoStack>
 #include <QUrl>
 
+#include "ui/help_key.h"
 #include "ui/live_verdict.h"
 #include "ui/program_windows.h"
 #include "ui/project_document.h"
@@ -81,6 +82,7 @@ TMainForm::TMainForm(const std::string& programPath, std::vector<WindowEntry> wi
     setCentralWidget(mdiArea_);
 
     SetDefaultPrompts();
+    new HelpKey(*this);
     CreateActions();
     CreateMenus();
     CreateSpeedBar();
@@ -186,9 +188,13 @@ void TMainForm::CreateActions()
 
     bind(MakeAction("ToolsCalculatorItem"), [this] { StartTool(1); });
     bind(MakeAction("ToolsNotepadItem"), [this] { StartTool(2); });
-    bind(MakeAction("HelpContentsItem", "help"), [this] { ShowHelp(2); });
+    bind(MakeAction("HelpContentsItem", "help"), [this] { ShowHelp(kHelpMainWindow); });
     bind(MakeAction("HelpAboutItem"), [this] { OpenCommand(MainCommand::About); });
+    // The menu shows F1, but the key itself belongs to HelpKey, which opens the page of the window
+    // with the focus; bound to the item only while its own widget has the focus, the shortcut never
+    // competes with it.
     actions_["HelpContentsItem"]->setShortcut(QKeySequence::HelpContents);
+    actions_["HelpContentsItem"]->setShortcutContext(Qt::WidgetShortcut);
 }
 
 void TMainForm::CreateMenus()

@@ -444,6 +444,49 @@ TEST(DataPath, ProgramFolderRule) {
     EXPECT_EQ(DataFilePath("/opt/kirvos", std::string("a\0b", 3)), "");
 }
 
+// Where the data are found: beside the executable when languages.dat lies there (a build tree), else
+// in the installed data folder named relative to the executable's folder, else nowhere.
+TEST(DataPath, DataBesideTheExecutableOrInstalled) {
+    TempFolder tree;
+    const std::filesystem::path root(tree.File(""));
+    std::filesystem::create_directories(root / "bin");
+    std::filesystem::create_directories(root / "share/kirvos");
+    const std::string executable = (root / "bin/kirvos").string();
+    const std::string installed = (root / "share/kirvos/kirvos").string();
+    auto place = [&](const char* folder, bool present) {
+        const std::filesystem::path file = root / folder / "languages.dat";
+        if (present) std::ofstream(file) << "[ ==== 1 ==== ]\n";
+        else std::filesystem::remove(file);
+    };
+    const std::string absolute = (root / "share/kirvos").string();
+    struct Case { bool beside; bool inShare; std::string relative; std::string expected; };
+    const Case cases[] = {
+        {true, true, "../share/kirvos", executable},   // a build tree wins over an installation
+        {true, false, "../share/kirvos", executable},
+        {false, true, "../share/kirvos", installed},
+        {false, true, "../share/kirvos/", installed},
+        {false, true, absolute, installed},  // an absolute folder
+        {false, false, "../share/kirvos", executable},  // no data anywhere: runs without them
+        {false, true, "", executable},
+        {false, true, "../missing", executable},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.beside ? "beside " : "") + (c.inShare ? "installed " : "") + c.relative);
+        place("bin", c.beside);
+        place("share/kirvos", c.inShare);
+        EXPECT_EQ(DataProgramPath(executable, c.relative), c.expected);
+    }
+    EXPECT_EQ(DataProgramPath("kirvos", "../share/kirvos"), "kirvos");
+
+    // The installed folder then serves every data file through the model.
+    place("bin", false);
+    place("share/kirvos", true);
+    std::ofstream(root / "share/kirvos/steelgrades.dat") << "S1;1;0;235;0;0\n";
+    const KAIKKI_data model(DataProgramPath(executable, "../share/kirvos"));
+    EXPECT_EQ(model.DataFilePath("user.dat"), (root / "share/kirvos/user.dat").string());
+    EXPECT_EQ(model.SteelGrades.Count(), 1);
+}
+
 TEST_F(StartupFolder, CatalogueNamesCannotLeaveTheProgramFolder) {
     // A data file one level up, named by the catalogue with a relative path.
     const std::filesystem::path outside = std::filesystem::path(folder.File("x")).parent_path().parent_path() /
