@@ -1,5 +1,6 @@
 #!/usr/bin/env python3
-"""Draws the desktop program's icons as SVG files in src/ui/icons/ and writes their resource file.
+"""Draws the desktop program's icons as SVG files in src/ui/icons/ and writes their resource file, and
+the icon of its project files (.ws1) for the desktop in desktop/.
 
 Run by hand from the repository root (Python 3, standard library only):
 
@@ -9,7 +10,8 @@ Run by hand from the repository root (Python 3, standard library only):
 The resource file also lists the windows' pictures in src/ui/pictures/ (tools/window_pictures.py).
 
 Every icon is drawn on a 24 x 24 grid with strokes of 1.5 units, so it stays sharp at any size the
-speed bar asks for. The logo is 96 x 24; kirvos.svg is the program's window icon.
+speed bar asks for. The logo is 96 x 24; kirvos.svg is the program's window icon and its icon on the
+desktop; desktop/application-x-kirvos-project.svg marks its project files in file managers.
 """
 
 import os
@@ -17,6 +19,7 @@ import sys
 
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 ICON_DIR = os.path.join(ROOT, "src", "ui", "icons")
+DESKTOP_DIR = os.path.join(ROOT, "desktop")
 PICTURE_DIR = os.path.join(ROOT, "src", "ui", "pictures")
 
 INK = "#2b3f55"
@@ -179,6 +182,29 @@ ICONS["redo"] = svg(
     + path("M15 3 L20 7 L15 11 Z", fill=BLUE, stroke=thin(BLUE, 1.0)))
 
 
+# Status of a utilisation in the design window: no result, within the limits, exceeded.
+ICONS["status0"] = svg(
+    '  <circle cx="12" cy="12" r="8.5" fill="%s" %s/>\n' % (GREY, thin(INK, 1.2))
+    + path("M8 12 H16", stroke=thin(INK, 2.0)))
+
+ICONS["status1"] = svg(
+    '  <circle cx="12" cy="12" r="8.5" fill="%s" %s/>\n' % (GREEN, thin(INK, 1.2))
+    + path("M7.5 12.5 L10.5 15.5 L16.5 8.5", stroke=thin(PAPER, 2.2)))
+
+ICONS["status2"] = svg(
+    '  <circle cx="12" cy="12" r="8.5" fill="%s" %s/>\n' % (RED, thin(INK, 1.2))
+    + path("M8.5 8.5 L15.5 15.5 M15.5 8.5 L8.5 15.5", stroke=thin(PAPER, 2.2)))
+
+# The product picture shown for a profile without a picture file: an outline sheet profile and a
+# question mark, plainly no product photograph.
+ICONS["tuntematon"] = svg(
+    '  <rect x="1" y="1" width="158" height="58" rx="4" fill="%s" %s/>\n' % (PAPER, thin(GREY, 1.5))
+    + '  <polyline points="%s" fill="none" %s/>\n' % (profile_points(12, 148, 44, 24, 4), thin(GREY, 2.5))
+    + '  <text x="80" y="40" text-anchor="middle" font-family="DejaVu Sans, Verdana, sans-serif" font-size="26" '
+      'font-weight="bold" fill="%s">?</text>\n' % INK,
+    160, 60)
+
+
 def badge(x=0, y=0, size=24):
     """The program's mark: a blue tile with a sheet profile over three supports."""
     s = size / 24.0
@@ -206,6 +232,10 @@ ICONS["logo"] = svg(
     96, 24)
 
 
+# A project file: a page with the program's mark on it.
+DESKTOP_ICONS = {"application-x-kirvos-project": svg(page() + badge(6, 8.5, 12))}
+
+
 def resource_file():
     lines = ['<!DOCTYPE RCC>', '<RCC version="1.0">', '<qresource prefix="/">']
     lines += ['    <file>icons/%s.svg</file>' % name for name in sorted(ICONS)]
@@ -219,12 +249,15 @@ def resource_file():
 def main(argv):
     files = {os.path.join(ICON_DIR, name + ".svg"): text for name, text in ICONS.items()}
     files[os.path.join(ROOT, "src", "ui", "ui_resources.qrc")] = resource_file()
+    for name, text in DESKTOP_ICONS.items():
+        files[os.path.join(DESKTOP_DIR, name + ".svg")] = text
     if "--check" in argv:
         stale = [p for p, text in files.items() if not os.path.exists(p) or open(p, encoding="utf-8").read() != text]
         for p in stale:
             print("differs: " + os.path.relpath(p, ROOT))
         return 1 if stale else 0
     os.makedirs(ICON_DIR, exist_ok=True)
+    os.makedirs(DESKTOP_DIR, exist_ok=True)
     for p, text in files.items():
         with open(p, "w", encoding="utf-8", newline="\n") as f:
             f.write(text)

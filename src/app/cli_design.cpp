@@ -16,6 +16,7 @@
 #include "app/cli_pictures.h"
 #include "app/cli_report.h"
 #include "design/design_project.h"
+#include "project/data_path.h"
 #include "project/project_model.h"
 #include "records/text_lines.h"
 
@@ -82,14 +83,15 @@ int ParseOptions(int argc, char** argv, DesignOptions& options) {
 }
 
 // The program path the data files are found beside: a file name inside the folder given, or the
-// running executable itself (links resolved).
+// running executable itself (links resolved) when the data lie beside it, else the installed data
+// folder.
 std::string ProgramPathFor(const DesignOptions& options) {
     std::error_code error;
     if (!options.programDir.empty()) {
         return (std::filesystem::absolute(options.programDir, error) / "kirvos-cli").string();
     }
     const std::filesystem::path self = std::filesystem::canonical("/proc/self/exe", error);
-    return error ? std::string() : self.string();
+    return error ? std::string() : DataProgramPath(self.string(), KIRVOS_INSTALLED_DATA);
 }
 
 // The part's thickness as the design window names it after a calculation ("" when none is chosen).
@@ -151,6 +153,8 @@ std::string ResultJson(const KAIKKI_data& model, const DesignOutcome& outcome) {
     json.BeginObject();
     json.Key("resultsValid").Integer(model.ResultsValid);
     json.Key("passes").Integer(outcome.Passes);
+    // Why the input was refused before any calculation ("" when it was not).
+    json.Key("refusal").String(outcome.Refusal);
     json.Key("messages").BeginObject();
     json.Key("ultimate");
     MessageArray(json, outcome.UltimateMessages);
@@ -244,7 +248,11 @@ int RunDesignCommand(int argc, char** argv) {
         return 1;
     }
     const bool solved = outcome.Status == kDesignComplete;
-    if (!solved) {
+    const bool refused = outcome.Status == kDesignRefused;
+    if (refused) {
+        // No model was built, so the refusal is all there is to say.
+        std::fprintf(stderr, "kirvos-cli design: %s: %s\n", options.file.c_str(), outcome.Refusal.c_str());
+    } else if (!solved) {
         PrintMessages("ultimate model", outcome.UltimateMessages);
         PrintMessages("service model", outcome.ServiceMessages);
     } else if (options.json != "-") {  // the table stays off standard output when JSON goes there
@@ -264,7 +272,9 @@ int RunDesignCommand(int argc, char** argv) {
     if (!options.pictures.curves.empty() || DrawsCharts(options.report)) drawing.Need(true);
     if (WriteReport(model, options.report, drawing) != 0) exitCode = 1;
     if (WritePictures(model, options.pictures, drawing) != 0) exitCode = 1;
-    if (!solved) std::fprintf(stderr, "kirvos-cli design: %s: the analysis model could not be solved\n", options.file.c_str());
+    if (!solved && !refused) {
+        std::fprintf(stderr, "kirvos-cli design: %s: the analysis model could not be solved\n", options.file.c_str());
+    }
     return exitCode;
 }
 

@@ -296,9 +296,10 @@ const char* StatusMessage(int status) {
     case kTableBadSpan: return "spans must be from 0.5 to 30 m";
     case kTableBadSystem: return "numbers of spans must be 1 to 3";
     case kTableBadSupport: return "support width must be 50 to 999 mm";
-    case kTableBadCantilever: return "the cantilever must not be longer than the shortest span";
+    case kTableBadCantilever: return "the cantilever must be 0 or from 0.025 m, and not longer than the shortest span";
     case kTableBadDivisor: return "bad deflection limit";
     case kTableCancelled: return "cancelled";
+    case kTableBadFactors: return "a partial or combination factor of the standard is outside its range";
     default: return "failed";
     }
 }

@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <exception>
 
+#include "project/data_path.h"
 #include "ui/main_form.h"
 
 namespace {
@@ -44,10 +45,11 @@ int main(int argc, char* argv[])
         std::fprintf(stderr, "Usage: kirvos [FILE.ws1]\n");
         return 2;
     }
-    // The data files lie beside the executable; links to it are followed to the real file.
+    // The data files lie beside the executable (links to it are followed to the real file), or in
+    // the installed data folder.
     const QString program = QFileInfo(QApplication::applicationFilePath()).canonicalFilePath();
 
-    kirvos::TMainForm form(program.toStdString());
+    kirvos::TMainForm form(kirvos::DataProgramPath(program.toStdString(), KIRVOS_INSTALLED_DATA));
     if (arguments.size() == 2) form.SetStartupFile(QFileInfo(arguments.at(1)).absoluteFilePath());
     if (const QScreen* screen = form.screen()) form.setGeometry(screen->availableGeometry());
     form.showMaximized();

@@ -1,7 +1,9 @@
 // kirvos-screenshots OUTDIR [FILE.ws1]: renders the main window with the project open and designed,
 // and every window of the program, to PNG files in OUTDIR (scripts/screenshots.sh runs it on the
 // offscreen platform). The main window is main-window.png; every other window is named after its
-// class, with "-2", "-3" ... for its further pages.
+// class, with "-2", "-3" ... for its further pages. The design window before a calculation is
+// TMitoitusFRM-before.png, and TLaskentaFRM.png shows the calculation window with the messages of a
+// model that cannot be solved.
 
 #include <QApplication>
 #include <QDialog>
@@ -9,18 +11,26 @@
 #include <QFileInfo>
 #include <QMdiSubWindow>
 #include <QPixmap>
+#include <QPushButton>
 #include <QTabWidget>
+#include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 #include <cstdint>
 #include <cstdio>
 #include <memory>
 
 #include "design/design_project.h"
+#include "project/data_path.h"
+#include "ui/calculation_window.h"
+#include "ui/joint_dialog.h"
+#include "ui/live_verdict.h"
 #include "ui/main_form.h"
 #include "ui/partial_factor_window.h"
 #include "ui/project_document.h"
 #include "ui/snow_load_window.h"
+#include "ui/support_piece_dialog.h"
 #include "ui/welcome_window.h"
 
 namespace {
@@ -37,6 +47,36 @@ bool Save(QWidget& widget, const QDir& folder, const QString& name)
     return true;
 }
 
+// Shows a dialog, saves it as name and closes it.
+bool SaveDialog(QDialog& dialog, const QDir& folder, const QString& name)
+{
+    dialog.show();
+    const bool ok = Save(dialog, folder, name);
+    dialog.hide();
+    return ok;
+}
+
+// The dialogs that the supports and span joints windows open, each with a joint or piece that shows
+// its fields and picture: a long support piece, an overlap into both spans, two joints in a span.
+bool SaveStructureDialogs(kirvos::TMainForm& form, const QDir& folder)
+{
+    using kirvos::TJatkosFRM;
+    kirvos::ProjectDocument& document = form.Document();
+    kirvos::SupportEdit piece;
+    piece.PieceType = 2;
+    piece.PieceLength = 1200;
+    kirvos::TTukipalaFRM pieceDialog(document, piece, &form);
+    bool ok = SaveDialog(pieceDialog, folder, pieceDialog.objectName());
+
+    kirvos::SupportEdit supportJoint{-1, 4, -1.0, -1.0, 0.15, 0.2, 0.0};
+    TJatkosFRM supportDialog(document, supportJoint, TJatkosFRM::kSupportJoints, &form);
+    ok = SaveDialog(supportDialog, folder, supportDialog.objectName()) && ok;
+
+    kirvos::SupportEdit spanJoint{-1, 3, -1.0, -1.0, 600.0, 900.0, 150.0};
+    TJatkosFRM spanDialog(document, spanJoint, TJatkosFRM::kSpanJoints, &form);
+    return SaveDialog(spanDialog, folder, spanDialog.objectName() + QStringLiteral("-span")) && ok;
+}
+
 // Saves the shown widget once per page of the window's page control (PageControl1): the first page
 // as name.png, page n as name-n.png; a window without pages once.
 bool SavePages(QWidget& shown, QWidget& window, const QDir& folder, const QString& name)
@@ -50,6 +90,44 @@ bool SavePages(QWidget& shown, QWidget& window, const QDir& folder, const QStrin
         ok = Save(shown, folder, page == 0 ? name : QStringLiteral("%1-%2").arg(name).arg(page + 1)) && ok;
     }
     pages->setCurrentIndex(current);
+    return ok;
+}
+
+// The design window before a calculation (the project opened afresh), and the calculation window
+// showing the messages of a model that cannot be solved (the project's spans made of no length).
+bool SaveDesignWindows(kirvos::TMainForm& form, const QDir& folder)
+{
+    QWidget* window = form.CommandWindow(kirvos::MainCommand::Design);
+    const QString project = form.Document().FileName();
+    if (window == nullptr || project.isEmpty()) return true;
+    QString text;
+    if (form.Document().OpenProject(project, text) != 0) return false;
+    window->show();
+    bool ok = Save(*window, folder, window->objectName() + QStringLiteral("-before"));
+    window->hide();
+
+    QTemporaryDir temporary;
+    kirvos::KAIKKI_data model(form.Document().Model().ProgramPath);
+    std::string message;
+    const QString path = temporary.filePath(QStringLiteral("no_spans.ws1"));
+    if (!temporary.isValid() || model.ReadProjectFile(project.toStdString(), message) != 0) return false;
+    for (int i = 0; i < model.Spans.Count(); ++i) model.Spans.SetReal(i, 0, 0.0);
+    model.SheetParts.Clear();
+    if (model.WriteProjectFile(path.toStdString()) != 0) return false;
+    if (form.Document().OpenProject(path, text) != 0) return false;
+    auto* timer = new QTimer(&form);
+    QObject::connect(timer, &QTimer::timeout, timer, [timer, &folder, &ok] {
+        auto* progress = qobject_cast<kirvos::TLaskentaFRM*>(QApplication::activeModalWidget());
+        if (progress == nullptr || progress->Running()) return;
+        timer->stop();
+        ok = Save(*progress, folder, progress->objectName()) && ok;
+        progress->findChild<QPushButton*>(QStringLiteral("CancelBTN"))->click();
+    });
+    timer->start(20);
+    window->show();
+    window->findChild<QPushButton*>(QStringLiteral("MitoitaBTN"))->click();
+    window->hide();
+    delete timer;
     return ok;
 }
 
@@ -71,7 +149,7 @@ int main(int argc, char* argv[])
     }
     const QString program = QFileInfo(QApplication::applicationFilePath()).canonicalFilePath();
 
-    kirvos::TMainForm form(program.toStdString());
+    kirvos::TMainForm form(kirvos::DataProgramPath(program.toStdString(), KIRVOS_INSTALLED_DATA));
     form.SetShowWelcome(false);
     if (arguments.size() == 3) form.SetStartupFile(QFileInfo(arguments.at(2)).absoluteFilePath());
     bool failed = false;
@@ -95,6 +173,11 @@ int main(int argc, char* argv[])
         }
     }
 
+    // The status bar with the live verdict of the project.
+    if (!QTest::qWaitFor([&form] { return form.Verdict().Current(); }, 10000)) {
+        std::fprintf(stderr, "kirvos-screenshots: no live verdict yet\n");
+    }
+
     bool ok = Save(form, folder, QStringLiteral("main-window"));
     for (int code = 1; code <= 6; ++code) {
         if (QMdiSubWindow* frame = form.ChildFrame(code)) {
@@ -114,6 +197,7 @@ int main(int argc, char* argv[])
         ok = SavePages(*window, *window, folder, window->objectName()) && ok;
         window->hide();
     }
+    ok = SaveStructureDialogs(form, folder) && ok;
     // Windows that other windows open: the pages of the project data window, the factor window on
     // each of its pages, and the snow load window.
     if (QWidget* projectData = form.CommandWindow(kirvos::MainCommand::ProjectData)) {
@@ -123,7 +207,8 @@ int main(int argc, char* argv[])
         ok = Save(*projectData, folder, projectData->objectName() + QStringLiteral("-information")) && ok;
         kirvos::PartialFactors factors = form.Document().Model().Standards;
         const kirvos::KAIKKI_data& model = form.Document().Model();
-        kirvos::TVarmuusKerroinFRM factorWindow(form.Document(), projectData, model.StandardIndex, model.AnnexIndex, factors);
+        kirvos::TVarmuusKerroinFRM factorWindow(form.Document(), projectData, model.StandardIndex, model.AnnexIndex,
+                                                factors);
         factorWindow.show();
         auto* factorPages = factorWindow.findChild<QTabWidget*>(QStringLiteral("PageControl1"));
         const char* const suffixes[] = {"", "-loads", "-combinations"};
@@ -144,5 +229,6 @@ int main(int argc, char* argv[])
     welcome.show();
     ok = Save(welcome, folder, welcome.objectName()) && ok;
     welcome.hide();
+    ok = SaveDesignWindows(form, folder) && ok;
     return ok ? 0 : 1;
 }

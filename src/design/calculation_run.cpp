@@ -4,9 +4,9 @@
 #include <string>
 
 #include "design/checks_hook.h"
-#include "design/diaphragm_checks.h"
 #include "design/element_builder.h"
 #include "design/envelopes.h"
+#include "design/input_refusal.h"
 #include "design/load_combinations.h"
 #include "design/model_text.h"
 #include "design/sheet_properties.h"
@@ -17,9 +17,6 @@ namespace kirvos {
 namespace {
 
 constexpr int kThicknessGroup = 11;  // the profile's thickness options, one a line
-// Snow and imposed load have one load case per loaded span, numbered from 101 and from 201: with
-// more loaded spans the two ranges would overlap and mix the loads of different spans.
-constexpr int kMaxLoadedSpans = 100;
 
 }  // namespace
 
@@ -97,21 +94,13 @@ int CalculationRun::RunPass() {
 int CalculationRun::RunCalculation(int search) {
     cancelled_ = false;
     model_.ResultsValid = 0;
-    // Refused before anything is computed: more loaded spans than the load case numbering holds,
-    // and diaphragm data the checks would divide by.
-    std::string problem;
-    const int loadedSpans = LoadedSpanCount(model_);
-    const bool tooManySpans = loadedSpans > kMaxLoadedSpans;
-    if (tooManySpans) {
-        problem = "Too many spans: " + std::to_string(loadedSpans) + " (at most " +
-                  std::to_string(kMaxLoadedSpans) + ")";
-    }
-    if (tooManySpans || DiaphragmDataError(model_, problem) != 0) {
+    ultimateMessages_.clear();
+    serviceMessages_.clear();
+    // Input whose results would be wrong is refused before anything is computed.
+    if (DesignInputRefusal(model_, refusal_) != 0) {
         ClearResults();
         ultimateInput_.clear();
         serviceInput_.clear();
-        serviceMessages_.clear();
-        ultimateMessages_ = {problem};
         return 0;
     }
     int passes = 1;
@@ -120,7 +109,6 @@ int CalculationRun::RunCalculation(int search) {
         if (data) passes = data->LineCount(kThicknessGroup);
     }
     serviceInput_.clear();
-    serviceMessages_.clear();
     const std::vector<int> thicknessesBefore = Thicknesses();
     int run = 0;
     int outcome = -1;

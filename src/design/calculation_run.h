@@ -30,6 +30,8 @@ public:
     // that failed) tries the profile's thicknesses in catalogue order. The outcome is the model's
     // ResultsValid and result tables. ResultsValid is 0 while the run goes on and becomes 1 only
     // when the checks of the last pass are complete. Returns the number of passes run.
+    // Input refused before the analysis (DesignInputRefusal): no pass runs (0 returned), the design
+    // and connection results and the parts' utilisations are emptied and Refusal() says why.
     // Cancelled: ResultsValid stays 0, the result tables and the sheet parts' utilisations are
     // emptied and every sheet part keeps the thickness it had before the run (Cancelled() true).
     int RunCalculation(int search);
@@ -44,6 +46,8 @@ public:
     // parts (span, deflection and overall to 0, support and diaphragm to -1).
     void ClearResults();
 
+    // Why the last RunCalculation refused the input before the analysis; empty when it did not.
+    const std::string& Refusal() const { return refusal_; }
     // Input texts and failure messages of the last pass.
     const std::vector<std::string>& UltimateInput() const { return ultimateInput_; }
     const std::vector<std::string>& ServiceInput() const { return serviceInput_; }
@@ -67,6 +71,7 @@ private:
     std::vector<std::string> serviceInput_;
     std::vector<std::string> ultimateMessages_;
     std::vector<std::string> serviceMessages_;
+    std::string refusal_;
     int progress_ = 0;
     bool cancelled_ = false;
 };

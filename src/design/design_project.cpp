@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "design/calculation_run.h"
+#include "design/input_refusal.h"
 #include "design/sheet_properties.h"
 #include "project/project_model.h"
 
@@ -32,6 +33,12 @@ DesignOutcome DesignProject(KAIKKI_data& model, const std::function<void(int)>& 
     DesignOutcome outcome;
     if (SelectedProfileData(model) == nullptr) {
         outcome.Status = kDesignNoProfile;
+        return outcome;
+    }
+    // Refused before the sheet parts are laid out on a structure that cannot stand.
+    if (DesignInputRefusal(model, outcome.Refusal) != 0) {
+        model.DiscardResults();
+        outcome.Status = kDesignRefused;
         return outcome;
     }
     // Laying out parts and trying thicknesses change the input; a cancelled run puts it back.

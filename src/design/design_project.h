@@ -31,22 +31,27 @@ struct ProjectInput;
 enum DesignStatus {
     // Every check of the last pass ran: ResultsValid 1 (a utilisation may still exceed 100 %).
     kDesignComplete = 0,
-    // An analysis model failed its checks or its solution, or the input was refused before the
-    // analysis (too many spans, unusable diaphragm data): ResultsValid 0, the messages say why.
+    // An analysis model failed its checks or its solution: ResultsValid 0, the models' messages say
+    // why.
     kDesignNotSolved = -1,
     // The profile chosen has no data file beside the program: nothing was changed or calculated.
     kDesignNoProfile = -2,
     // Stopped on request: the project's input is as it was before the call, ResultsValid 0 and
     // every result table empty.
     kDesignCancelled = -3,
+    // The input was refused before anything was computed (DesignInputRefusal: impossible geometry,
+    // too many spans, a factor out of range, a fastener not in the catalogue, unusable diaphragm
+    // data): the input unchanged, ResultsValid 0, every result table empty; Refusal says why.
+    kDesignRefused = -4,
 };
 
-// What a design leaves besides the model: its status, the passes run and, from the last pass,
-// the analysis input text and the messages of a model that failed (one line for a refused input).
+// What a design leaves besides the model: its status, the passes run, why the input was refused,
+// and, from the last pass, the analysis input text and the messages of a model that failed.
 struct DesignOutcome {
     DesignStatus Status = kDesignNotSolved;
     int Passes = 0;
     bool Searched = false;  // whether a thickness search ran
+    std::string Refusal;    // one line, in the user-interface language; empty unless refused
     std::vector<std::string> UltimateMessages;
     std::vector<std::string> ServiceMessages;
     std::vector<std::string> UltimateInput;
@@ -64,6 +69,7 @@ struct DesignOutcome {
 //     combinations, envelopes and design and connection results of the last pass; ResultsValid 1.
 //   not solved: the same input changes, the result tables empty, ResultsValid 0.
 //   cancelled: its input exactly as before the call (KAIKKI_data::Snapshot equal), no results.
+//   refused: its input exactly as before the call, no results.
 //   no profile: nothing changed.
 DesignOutcome DesignProject(KAIKKI_data& model, const std::function<void(int)>& progress = {},
                             const std::atomic<bool>* cancel = nullptr);

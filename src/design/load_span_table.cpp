@@ -10,6 +10,7 @@
 #include "design/calculation_run.h"
 #include "design/sheet_checks.h"
 #include "design/sheet_properties.h"
+#include "project/factor_ranges.h"
 #include "project/project_input.h"
 #include "project/project_model.h"
 
@@ -237,11 +238,10 @@ int CheckRequest(const LoadSpanRequest& request, const ProfiiliArvot& data) {
     for (int system : request.systems) {
         if (system < 1 || system > kMaxTableSpans) return kTableBadSystem;
     }
-    if (!(request.supportWidth >= kMinSupportWidth && request.supportWidth <= kMaxSupportWidth)) {
-        return kTableBadSupport;
-    }
+    if (!kSupportWidthRange.Contains(request.supportWidth)) return kTableBadSupport;
     const double shortest = *std::min_element(request.spans.begin(), request.spans.end());
-    if (!(request.cantilever >= 0.0 && request.cantilever <= shortest)) return kTableBadCantilever;
+    const bool cantilever = request.cantilever == 0.0 || kCantileverRange.Contains(request.cantilever);
+    if (!cantilever || request.cantilever > shortest) return kTableBadCantilever;
     for (double n : request.deflectionDivisors) {
         if (!(n > 0.0)) return kTableBadDivisor;
     }
@@ -291,8 +291,14 @@ int PrepareLoadSpanModel(KAIKKI_data& model, const LoadSpanRequest& request) {
     }
     model.StandardIndex = request.standard;
     model.AnnexIndex = request.annex;
-    standards.SelectStandard(request.standard, request.annex);
-    if (request.factors) static_cast<PartialFactors&>(standards) = *request.factors;
+    // Factors out of their range would tabulate loads on infinite or negative resistances.
+    if (standards.SelectStandard(request.standard, request.annex) == NormiVektori::kStandardFactorsRefused) {
+        return kTableBadFactors;
+    }
+    if (request.factors) {
+        if (FirstFactorOutOfRange(*request.factors) >= 0) return kTableBadFactors;
+        static_cast<PartialFactors&>(standards) = *request.factors;
+    }
     model.LoadProfiles(request.standard);
     if (request.profile < 0 || request.profile >= model.Profiles.Count()) return kTableNoProfile;
     model.Profiles.SelectedProfile = request.profile;

@@ -19,6 +19,7 @@
 #include <string>
 #include <vector>
 
+#include "project/geometry_ranges.h"
 #include "project/standard_vector.h"
 
 namespace kirvos {
@@ -56,8 +57,8 @@ struct LoadSpanRequest {
 constexpr int kMaxTableSpans = 3;
 constexpr double kMinTableSpan = 500.0;     // mm
 constexpr double kMaxTableSpan = 30000.0;   // mm
-constexpr double kMinSupportWidth = 50.0;   // mm, as the supports window accepts
-constexpr double kMaxSupportWidth = 999.0;  // mm
+constexpr double kMinSupportWidth = kSupportWidthRange.min;  // mm, as the supports window accepts
+constexpr double kMaxSupportWidth = kSupportWidthRange.max;  // mm
 
 // Status codes of BuildLoadSpanTable and PrepareLoadSpanModel.
 enum LoadSpanStatus {
@@ -69,9 +70,10 @@ enum LoadSpanStatus {
     kTableBadSpan = -5,        // a span outside kMinTableSpan..kMaxTableSpan, or none given
     kTableBadSystem = -6,      // a number of spans outside 1..kMaxTableSpans, or none given
     kTableBadSupport = -7,     // support width outside kMinSupportWidth..kMaxSupportWidth
-    kTableBadCantilever = -8,  // a negative cantilever, or one longer than the shortest span
+    kTableBadCantilever = -8,  // a cantilever neither 0 nor in kCantileverRange, or longer than the shortest span
     kTableBadDivisor = -9,     // a deflection divisor not above 0
     kTableCancelled = -10,     // the caller's cancel flag was set
+    kTableBadFactors = -11,    // a factor of the standard or of the request outside its range
 };
 
 // One limit of one cell.

@@ -311,6 +311,18 @@ struct CombinationChecks::Pass {
         return place;
     }
 
+    // Number of sheet parts whose extent holds x.
+    int PartsReaching(double x) const {
+        const PiirtoOsatVektori& sheetParts = model.SheetParts;
+        int count = 0;
+        for (const auto& [number, index] : partIndex) {
+            if (sheetParts.Real(index, PiirtoOsatVektori::kStart) - kSamePlace <= x &&
+                x <= sheetParts.Real(index, PiirtoOsatVektori::kEnd) + kSamePlace)
+                ++count;
+        }
+        return count;
+    }
+
     // Model reaction of every support in the combination (transverse component, N/m; upward
     // positive): the factor-weighted sum of the load cases' reactions.
     void ModelReactions(int combination) {
@@ -390,27 +402,32 @@ void CombinationChecks::Pass::BuildLayout() {
         }
     }
 
-    // Joints: member ends away from the supports, in ascending x, each once.
+    // Joints: member ends away from the supports, in ascending x, each once, that at least two sheet
+    // parts reach (one ending there, another ending or running through). A member end that one part
+    // alone reaches, such as the free end of a cantilever, has no second sheet to be fastened to.
+    std::vector<double> candidates;
     for (std::size_t k = 0; k < used; ++k) {
         for (const EndPlace& p : parts[k].places) {
             if (SupportAt(model, p.x) >= 0) continue;
-            const bool known = std::any_of(l.jointX.begin(), l.jointX.end(),
+            const bool known = std::any_of(candidates.begin(), candidates.end(),
                                            [&](double x) { return std::fabs(x - p.x) < kSamePlace; });
-            if (!known) l.jointX.push_back(p.x);
+            if (!known) candidates.push_back(p.x);
         }
     }
-    std::sort(l.jointX.begin(), l.jointX.end());
-    l.atJoint.resize(l.jointX.size());
-    for (std::size_t n = 0; n < l.jointX.size(); ++n) {
-        const double x = l.jointX[n];
+    std::sort(candidates.begin(), candidates.end());
+    std::vector<PlaceRef> meeting;
+    for (const double x : candidates) {
+        meeting.clear();
         for (std::size_t k = 0; k < used; ++k) {
             const PartEnds& part = parts[k];
             const EndPlace* p = part.Find(x);
-            const int index = l.partIndex[k];
-            if (!p || index < 0) continue;
-            l.atJoint[n].push_back({k, static_cast<std::size_t>(p - part.places.data()), 0});
-            JointFastening(PositionAt(x), index);
+            if (!p || l.partIndex[k] < 0) continue;
+            meeting.push_back({k, static_cast<std::size_t>(p - part.places.data()), 0});
         }
+        if (meeting.empty() || PartsReaching(x) < 2) continue;
+        l.jointX.push_back(x);
+        l.atJoint.push_back(meeting);
+        for (const PlaceRef& r : meeting) JointFastening(PositionAt(x), l.partIndex[r.part]);
     }
 }
 

@@ -1,5 +1,6 @@
 #include "design/sheet_properties.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 #include "project/project_model.h"
@@ -96,6 +97,34 @@ double SheetWeight(const KAIKKI_data& model, int partNumber, int mode) {
     if (mode == 3) return g * c * 0.001;
     if (mode == 2) return k * g * 9.81 * 0.001;
     return k * g;
+}
+
+SheetingWeight MeanSheetWeight(const KAIKKI_data& model) {
+    const PiirtoOsatVektori& parts = model.SheetParts;
+    SheetingWeight result;
+    double first = 0.0;
+    double last = 0.0;
+    bool thicknessMissing = false;
+    for (int i = 0; i < parts.Count(); ++i) {
+        if (!parts.IsPart(i)) continue;
+        first = std::min(first, parts.Real(i, PiirtoOsatVektori::kStart));
+        last = std::max(last, parts.Real(i, PiirtoOsatVektori::kEnd));
+        if (parts.Int(i, PiirtoOsatVektori::kThickness) == 0) thicknessMissing = true;
+    }
+    result.Length = last - first;
+    // A sheeting of no length has no mean weight (the division would give no number).
+    if (thicknessMissing || !(result.Length > 0.0)) return result;
+    double weightTimesLength = 0.0;  // kg/m2 x m
+    for (int i = 0; i < parts.Count(); ++i) {
+        if (!parts.IsPart(i)) continue;
+        const double weight = SheetWeight(model, parts.Int(i, PiirtoOsatVektori::kNumber), 1);
+        if (weight <= 0.0) continue;
+        const double partLength = parts.Real(i, PiirtoOsatVektori::kEnd) - parts.Real(i, PiirtoOsatVektori::kStart);
+        weightTimesLength += weight * partLength * 0.001;
+    }
+    result.Weight = weightTimesLength / (result.Length * 0.001);
+    result.Known = true;
+    return result;
 }
 
 double DeflectionLimit(const KAIKKI_data& model, double L, bool cantilever) {

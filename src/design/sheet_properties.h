@@ -37,6 +37,17 @@ double SectionStiffness(const KAIKKI_data& model, int partNumber);
 // Self weight of the part: mode 2 kN/m2 (N/mm on a 1 m strip), mode 3 kg per metre of one sheet,
 // other modes kg/m2. 0 without a covering width or rib pitch, or without such a part.
 double SheetWeight(const KAIKKI_data& model, int partNumber, int mode);
+// The sheeting as a whole, from its sheet parts (part number above 0): Length in mm from the
+// smallest start (0 at most) to the largest end; Weight the mean self weight in kg/m2 over that
+// length (each part's weight times its length, summed; parts of weight 0 or less add nothing).
+// Known is false, and Weight 0, while some part has no thickness chosen (integer 2 is 0) or the
+// sheeting has no length.
+struct SheetingWeight {
+    double Length = 0.0;
+    double Weight = 0.0;
+    bool Known = false;
+};
+SheetingWeight MeanSheetWeight(const KAIKKI_data& model);
 // Allowed deflection in mm of a span of length L mm (0 = no check).
 double DeflectionLimit(const KAIKKI_data& model, double L, bool cantilever);
 // Sum of the core thicknesses (mm) of all sheet parts whose extent holds x strictly inside.

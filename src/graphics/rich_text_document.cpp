@@ -104,6 +104,14 @@ void InsertRichText(QTextCursor& cursor, const RichTextTarget& text, const QFont
     }
 }
 
+void FillTextDocument(const RichTextTarget& section, QTextDocument& document) {
+    document.clear();
+    QTextCursor cursor(&document);
+    cursor.beginEditBlock();
+    InsertRichText(cursor, section, document.defaultFont());
+    cursor.endEditBlock();
+}
+
 std::unique_ptr<QTextDocument> ToTextDocument(const RichTextTarget& text, const QFont& font) {
     auto document = std::make_unique<QTextDocument>();
     document->setDocumentMargin(0.0);

@@ -28,6 +28,10 @@ QFont ReportFont();
 // screen when the document has none), so the columns line up wherever the document is shown.
 void InsertRichText(QTextCursor& cursor, const RichTextTarget& text, const QFont& font);
 
+// Replaces the document's contents with section, in the document's default font (the design
+// window's result views).
+void FillTextDocument(const RichTextTarget& section, QTextDocument& document);
+
 // A new document holding text in font, without a margin of its own.
 std::unique_ptr<QTextDocument> ToTextDocument(const RichTextTarget& text, const QFont& font = ReportFont());
 

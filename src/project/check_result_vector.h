@@ -19,11 +19,20 @@ public:
     static constexpr int kKeyX = 0;      // real
     static constexpr int kKeyCheck = 1;  // integer
 
+    // Utilisations closer to 0 than this (%) are round-off of a check whose action is nil, and are
+    // stored as 0.
+    static constexpr double kRoundOff = 1e-9;
+
     CheckResultVektori(int capacity, int increment);
 
     int InsertPosition(const DOFalkio& record) const override;
 
 protected:
+    // The utilisation as it is stored: 0 within kRoundOff of 0.
+    static double WithoutRoundOff(double utilisation) {
+        return utilisation < kRoundOff && utilisation > -kRoundOff ? 0.0 : utilisation;
+    }
+
     // Looks for the first record whose integer 0 equals integers[0] and for which matches(index)
     // holds. None: the new record is added unless kMaxResults are held. A match is replaced when
     // better(index) holds. Returns the position of the stored record, or -1 when nothing was stored.

@@ -1,5 +1,6 @@
 #include "project/connection_result_vector.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace kirvos {
@@ -8,14 +9,17 @@ LiitosTulosVektori::LiitosTulosVektori(int capacity, int increment)
     : CheckResultVektori(capacity, increment) {}
 
 int LiitosTulosVektori::StoreMax(const double* reals, const int* integers) {
+    double stored[kRealFields];
+    std::copy(reals, reals + kRealFields, stored);
+    stored[kUtilisation] = WithoutRoundOff(stored[kUtilisation]);
     const int type = integers[kType];
     const bool placeType = type >= kSupportPlace && type <= kSeamPlace;
-    auto matches = [&](int i) { return placeType && std::fabs(Real(i, kX) - reals[kX]) < kSamePlace; };
+    auto matches = [&](int i) { return placeType && std::fabs(Real(i, kX) - stored[kX]) < kSamePlace; };
     auto better = [&](int i) {
-        return reals[kCount] > Real(i, kCount) ||
-               (reals[kCount] == Real(i, kCount) && reals[kUtilisation] > Real(i, kUtilisation));
+        return stored[kCount] > Real(i, kCount) ||
+               (stored[kCount] == Real(i, kCount) && stored[kUtilisation] > Real(i, kUtilisation));
     };
-    return StoreWorst(reals, integers, matches, better);
+    return StoreWorst(stored, integers, matches, better);
 }
 
 }  // namespace kirvos

@@ -47,7 +47,8 @@ public:
     // Keeps the worst result per place: a stored record of a place type matches a new one of the
     // same type whose x differs by less than kSamePlace (the part is not compared). No match: the
     // result is added (unless 5000 are held); other types never match. A match is replaced when the
-    // new number of fasteners is larger, or equal with a larger utilisation.
+    // new number of fasteners is larger, or equal with a larger utilisation. A utilisation within
+    // kRoundOff of 0 is stored as 0.
     // reals: 7 values, integers: 5 values. Returns the stored record's position, or -1.
     int StoreMax(const double* reals, const int* integers);
 };

@@ -35,6 +35,17 @@ std::string DataFilePath(std::string_view programPath, std::string_view name) {
     }
 }
 
+std::string DataProgramPath(const std::string& executablePath, std::string_view installedData) {
+    if (DataFileExists(DataFilePath(executablePath, "languages.dat"))) return executablePath;
+    std::string folder;
+    if (installedData.empty() || !ProgramFolder(executablePath, folder)) return executablePath;
+    const std::filesystem::path executable(executablePath);
+    const std::filesystem::path installed =
+        (std::filesystem::path(folder) / std::filesystem::path(installedData)).lexically_normal();
+    const std::string candidate = (installed / executable.filename()).string();
+    return DataFileExists(DataFilePath(candidate, "languages.dat")) ? candidate : executablePath;
+}
+
 bool DataFileExists(const std::string& path) {
     if (path.empty()) return false;
     std::error_code ec;

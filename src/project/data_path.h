@@ -1,8 +1,10 @@
 #pragma once
 // Where the program's data files live. Every data file (catalogues, languages, standards, window
-// layout, designer details, profile data, snow-load place lists) lies in the folder of the program
-// file, and every reader builds its path through DataFilePath, so no file outside that folder is
-// ever read or written.
+// layout, designer details, profile data, snow-load place lists, help documents) lies in one folder,
+// the folder of the program path the project model is built with, and every reader builds its path
+// through DataFilePath, so no file outside that folder is ever read or written. Which folder that is
+// follows one rule (DataProgramPath): beside the executable when the data lie there, else the
+// installed data folder.
 
 #include <string>
 #include <string_view>
@@ -24,6 +26,19 @@ bool IsPlainFileName(std::string_view name);
 //   DataFilePath("/opt/kirvos/bin/kirvos", "help\\en\\index.html") == "/opt/kirvos/bin/help/en/index.html"
 //   DataFilePath("/opt/kirvos/bin/kirvos", "../secret") == ""
 std::string DataFilePath(std::string_view programPath, std::string_view name);
+
+// The program path to build the project model with: a path whose folder holds the data files.
+//   1. languages.dat lies beside the executable (a build tree, or a folder copied as a whole): the
+//      executable's own path.
+//   2. Otherwise, when languages.dat lies in installedData, a folder named relative to the
+//      executable's folder (an installation keeps the executables in <prefix>/bin and the data in
+//      <prefix>/share/kirvos, so "../share/kirvos"): a path in that folder with the executable's name.
+//   3. Otherwise the executable's own path: the program runs without data files.
+// An installed data folder is normally read-only; defaults.dat and user.dat are then never written
+// (see DataFileWritable).
+//   DataProgramPath("/usr/bin/kirvos", "../share/kirvos") == "/usr/share/kirvos/kirvos"
+//   (when /usr/bin/languages.dat does not exist and /usr/share/kirvos/languages.dat does)
+std::string DataProgramPath(const std::string& executablePath, std::string_view installedData);
 
 // Whether path names an existing regular file (an empty path never does).
 bool DataFileExists(const std::string& path);

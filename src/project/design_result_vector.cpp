@@ -1,5 +1,6 @@
 #include "project/design_result_vector.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace kirvos {
@@ -8,18 +9,25 @@ MitoitusTulosVektori::MitoitusTulosVektori(int capacity, int increment)
     : CheckResultVektori(capacity, increment) {}
 
 int MitoitusTulosVektori::StoreMax(const double* reals, const int* integers) {
+    double stored[kRealFields];
+    std::copy(reals, reals + kRealFields, stored);
+    stored[kUtilisation] = WithoutRoundOff(stored[kUtilisation]);
     const int kind = integers[kKind];
+    const bool interaction = kind == kMomentReaction || kind == kMomentShear;
     auto matches = [&](int i) {
         if (Int(i, kKind) != kind) return false;
-        return kind <= kLastSupportKind ? Real(i, kX) == reals[kX] : Int(i, kSpan) == integers[kSpan];
+        return kind <= kLastSupportKind ? Real(i, kX) == stored[kX] : Int(i, kSpan) == integers[kSpan];
     };
     auto better = [&](int i) {
-        const double stored = Real(i, kUtilisation);
-        if (reals[kUtilisation] > stored) return true;
-        return reals[kUtilisation] == stored && kind == kDeflection &&
-               std::fabs(reals[kValue]) > std::fabs(Real(i, kValue));
+        const double use = Real(i, kUtilisation);
+        if (stored[kUtilisation] > use) return true;
+        if (stored[kUtilisation] != use) return false;
+        // Equal utilisations (an interaction cut off to 0 in every combination): the combination
+        // closer to the limit, with the larger sum of ratios, governs.
+        if (interaction) return stored[kValue] > Real(i, kValue);
+        return kind == kDeflection && std::fabs(stored[kValue]) > std::fabs(Real(i, kValue));
     };
-    return StoreWorst(reals, integers, matches, better);
+    return StoreWorst(stored, integers, matches, better);
 }
 
 }  // namespace kirvos

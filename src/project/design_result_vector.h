@@ -44,7 +44,10 @@ public:
     // kind are equal and, for support kinds, its x equals the new x, for the others its span equals
     // the new span. No match: the result is added (unless 5000 are held). A match is replaced by a
     // larger utilisation, or by an equal one of a deflection check whose deflection (kValue) is
-    // larger in absolute value. reals: 7 values, integers: 5 values.
+    // larger in absolute value, or of an interaction (kinds 4 and 5) whose sum of ratios (kValue) is
+    // larger: the record then shows the combination that comes closest to the limit, also where
+    // every combination's utilisation is cut off to 0. A utilisation within kRoundOff of 0 is stored
+    // as 0. reals: 7 values, integers: 5 values.
     // Returns the stored record's position, or -1 when nothing was stored.
     int StoreMax(const double* reals, const int* integers);
     // The same with the fields given by name (reals 5 and 6 are 0). Inline: the checks store a result

@@ -47,13 +47,17 @@ int ProfiilitVektori::FirstInGroup(int group) const {
     return -1;
 }
 
+std::string ProfiilitVektori::DisplayName(int i, int language) const {
+    const ProfiiliArvot* data = ProfileData(i);
+    const char* shown = nullptr;
+    if (data && language >= 1 && data->LineCount(1) >= language) shown = data->Line(1, language);
+    else shown = Text(i, 0);
+    return shown ? shown : "";
+}
+
 int ProfiilitVektori::FindByName(const std::string& name, int language) const {
     for (int i = 0; i < Count(); ++i) {
-        const ProfiiliArvot* data = ProfileData(i);
-        const char* shown = nullptr;
-        if (data && language >= 1 && data->LineCount(1) >= language) shown = data->Line(1, language);
-        else shown = Text(i, 0);
-        if (shown && name == shown) return i;
+        if (DisplayName(i, language) == name) return i;
     }
     return 0;
 }

@@ -44,8 +44,10 @@ public:
     int CountInGroup(int group) const;
     // Index of the first profile of the group, or -1.
     int FirstInGroup(int group) const;
-    // Index of the first profile whose display name in the language (line `language` of data group
-    // 1 when present, else text 0) equals name; 0 when none matches.
+    // Name of profile i as shown in language n: line n of its data group 1 when that group has n
+    // lines, else text 0 ("" outside the catalogue).
+    std::string DisplayName(int i, int language) const;
+    // Index of the first profile whose display name in the language equals name; 0 when none matches.
     int FindByName(const std::string& name, int language) const;
     // Whether a perforated-web profile (group 1) with data suits the structure type.
     bool HasProfileFor(int structureType) const;

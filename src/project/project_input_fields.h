@@ -19,6 +19,7 @@
 // Group 1 (the format lines) and the end marker 999 are the file's frame, not fields: the reader
 // and writer handle them.
 
+#include "project/factor_ranges.h"
 #include "project/standard_vector.h"
 
 namespace kirvos {
@@ -160,9 +161,12 @@ void ForEachProjectInputField(Visit&& visit, Objects&... o) {
 
     visit(InformationGroups{261, 262, 8}, o.UserData...);
 
+    // Each factor in the range of its kind: a material factor of 0 would make every resistance
+    // divided by it infinite.
     visit(ValueGroup{271, PartialFactors::kCount});
     for (int i = 0; i < PartialFactors::kCount; ++i) {
-        visit(RealLine{271, i + 1, -1000, 1000, 3}, o.Standards.Factor(i)...);
+        const FactorRange range = PartialFactorRange(i);
+        visit(RealLine{271, i + 1, range.min, range.max, 3}, o.Standards.Factor(i)...);
     }
 
     visit(RecordGroup{281, false}, o.SheetParts...);

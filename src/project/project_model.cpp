@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "project/data_path.h"
+#include "project/input_messages.h"
 #include "records/text_lines.h"
 
 namespace kirvos {
@@ -43,7 +44,10 @@ KAIKKI_data::KAIKKI_data(const std::string& programPath)
       ProgramPath(programPath) {
     WindowLayout.DefineFields(1, 5, 5);
     ReadStartupData();
-    Standards.SelectStandard(StandardIndex, AnnexIndex);
+    NormiVektori::RefusedFactor refused;
+    if (Standards.SelectStandard(StandardIndex, AnnexIndex, &refused) == NormiVektori::kStandardFactorsRefused) {
+        StandardRefusal = StandardRefusalMessage(Texts, Standards, StandardIndex, AnnexIndex, refused);
+    }
     ResultsValid = 0;
 }
 

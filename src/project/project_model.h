@@ -197,6 +197,10 @@ public:
     double CantileverDeflectionThreshold = 2.0;  // cantilever deflection tested above this, mm
     double CantileverDeflectionLimit = 100.0;    // cantilever deflection limit, divisor n of L/n
     int ResultsValid = 0;                  // 1 after a successful calculation, 0 after any change
+    // Why the factors standards.dat gives the start-up standard were not taken (a factor outside its
+    // range; the factor block then holds its defaults of 1.0); empty when they were. The main
+    // window shows it at start.
+    std::string StandardRefusal;
 
 private:
     // Copies every input field of input into the model, nothing else.

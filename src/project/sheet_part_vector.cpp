@@ -25,6 +25,14 @@ void PiirtoOsatVektori::ClearCheckResults() {
     }
 }
 
+int PiirtoOsatVektori::GoverningPart() const {
+    int governing = -1;
+    for (int i = 0; i < Count(); ++i) {
+        if (IsPart(i) && (governing < 0 || Real(i, kOverallUse) > Real(governing, kOverallUse))) governing = i;
+    }
+    return governing;
+}
+
 int PiirtoOsatVektori::AssignThickness(int value) {
     int open = 0;
     for (int i = 0; i < Count(); ++i) {

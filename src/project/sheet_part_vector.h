@@ -78,6 +78,10 @@ public:
     // Whether record i is a sheet part that takes part in the analysis (part number above 0).
     bool IsPart(int i) const { return Int(i, kNumber) > 0; }
 
+    // Index of the sheet part with the highest overall utilisation (real 8), the first of equal
+    // ones; -1 when there is no sheet part. Its text 1 names the check that governs the sheeting.
+    int GoverningPart() const;
+
     // Thickness search step. Returns how many sheet parts (part number above 0) had a thickness
     // below 1 before any change. value != 0: every sheet part whose thickness is 0, or a tentative
     // (negative) one whose overall utilisation (real 8) exceeds 100 %, gets value. value == 0: every

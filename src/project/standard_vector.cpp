@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "project/factor_ranges.h"
 #include "records/field_parsing.h"
 
 namespace kirvos {
@@ -66,12 +67,14 @@ void NormiVektori::ReadRow(int group, int n, int count, double* work) const {
     ParseFields(';', line, map, nullptr, work, nullptr);
 }
 
-void NormiVektori::SelectStandard(int standard, int annex) {
+int NormiVektori::SelectStandard(int standard, int annex, RefusedFactor* refused) {
     const int base = 100 * (standard + 1);
     if (standard == 0) annex = 0;
     const int n = annex + 1;
-    if (n < 1 || n > LineCount(kAnnexListGroup + standard)) return;
+    if (n < 1 || n > LineCount(kAnnexListGroup + standard)) return kStandardNotListed;
 
+    // Read into a copy: the factors are taken over only when every one lies in its range.
+    PartialFactors f = *this;
     // One work array serves every row, in group order, and is never cleared between rows.
     double work[6] = {1.0, 1.0, 1.0, 1.0, 1.0, 1.0};
     std::string line;
@@ -81,28 +84,37 @@ void NormiVektori::SelectStandard(int standard, int annex) {
         std::copy(work, work + count, target);
     };
 
-    for (int row = 0; row < 3; ++row) readInto(base + kGridGroup + row, 4, FactorGrid[row]);
+    for (int row = 0; row < 3; ++row) readInto(base + kGridGroup + row, 4, f.FactorGrid[row]);
 
+    // A single factor that is no number, or outside its range, keeps its value.
+    const FactorRange single = FactorKindRange(FactorKind::Material);
     double value = 0.0;
-    if (GroupLine(base + kSingle1Group, n, line) && ParseNumber(line, value, 0.1, 10.0) == 0)
-        SingleFactor1 = value;
-    if (GroupLine(base + kSingle2Group, n, line) && ParseNumber(line, value, 0.1, 10.0) == 0)
-        SingleFactor2 = value;
+    if (GroupLine(base + kSingle1Group, n, line) && ParseNumber(line, value, single.min, single.max) == 0)
+        f.SingleFactor1 = value;
+    if (GroupLine(base + kSingle2Group, n, line) && ParseNumber(line, value, single.min, single.max) == 0)
+        f.SingleFactor2 = value;
 
-    readInto(base + kPartialGroup, 6, PermanentFactors);
-    readInto(base + kPartialGroup + 1, 6, SnowFactors);
-    readInto(base + kPartialGroup + 2, 6, ImposedFactors);
-    readInto(base + kPartialGroup + 3, 6, WindFactors);
-    readInto(base + kSnowPsiGroup, 3, SnowPsi);
-    readInto(base + kWindPsiGroup, 3, WindPsi);
+    readInto(base + kPartialGroup, 6, f.PermanentFactors);
+    readInto(base + kPartialGroup + 1, 6, f.SnowFactors);
+    readInto(base + kPartialGroup + 2, 6, f.ImposedFactors);
+    readInto(base + kPartialGroup + 3, 6, f.WindFactors);
+    readInto(base + kSnowPsiGroup, 3, f.SnowPsi);
+    readInto(base + kWindPsiGroup, 3, f.WindPsi);
 
     // Categories the file does not give repeat the row read before them.
     const int categories = LineCount(base + kImposedCountGroup);
     for (int i = 1; i <= kImposedCategories; ++i) {
         const int group = base + kImposedCountGroup + i;
         if (i <= categories && LineCount(group) >= n) ReadRow(group, n, 3, work);
-        std::copy(work, work + 3, ImposedPsi[i - 1]);
+        std::copy(work, work + 3, f.ImposedPsi[i - 1]);
     }
+
+    if (const int bad = FirstFactorOutOfRange(f); bad >= 0) {
+        if (refused != nullptr) *refused = {bad, f.Factor(bad)};
+        return kStandardFactorsRefused;
+    }
+    static_cast<PartialFactors&>(*this) = f;
+    return 0;
 }
 
 bool NormiVektori::SnowPlaceFileName(int standard, int annex, std::string& buffer) const {

@@ -55,12 +55,23 @@ public:
     // Name of annex n (1-based) of the standard into buffer; false (buffer untouched) when absent.
     bool AnnexName(int standard, int n, std::string& buffer) const;
 
+    // What SelectStandard refused: factor (0-based, file order) and the value the file gives it.
+    struct RefusedFactor {
+        int factor = -1;
+        double value = 0.0;
+    };
+    static constexpr int kStandardNotListed = -1;
+    static constexpr int kStandardFactorsRefused = -2;
+
     // Loads the factors of the standard and annex (annex from 0; standard 0 always uses its first
-    // line) into the factor block. Nothing changes when the standard lists fewer annexes than
-    // annex + 1. Rows are parsed into one work array shared by all rows, so a row that cannot be read
-    // in full keeps the previous row's values in its unread places; a missing imposed-load category
-    // repeats the row before it. Missing groups and lines leave the values in place.
-    void SelectStandard(int standard, int annex);
+    // line) into the factor block. Rows are parsed into one work array shared by all rows, so a row
+    // that cannot be read in full keeps the previous row's values in its unread places; a missing
+    // imposed-load category repeats the row before it. Missing groups and lines, and a single
+    // factor that is no number or outside [0.1, 10], leave the values in place.
+    // Returns 0 when the factors were taken; kStandardNotListed, nothing changed, when the standard
+    // lists fewer annexes than annex + 1; kStandardFactorsRefused, nothing changed, when a factor
+    // would lie outside its range (factor_ranges.h), with that factor in *refused when given.
+    int SelectStandard(int standard, int annex, RefusedFactor* refused = nullptr);
 
     // Name of the snow-load place list of the standard and annex (annex 0 for standard 0) into
     // buffer, when the standard lists at least annex + 1 annexes; otherwise the buffer is left

@@ -122,12 +122,7 @@ void DesignWriter::WriteHead() {
     for (int i = 0; i < parts.Count(); ++i) highest = std::max(highest, parts.Real(i, PiirtoOsatVektori::kOverallUse));
 
     // The profile's name in the chosen language when its data file lists that many names.
-    const ProfiilitVektori& profiles = p_.Profiles;
-    const char* catalogueName = profiles.Text(profiles.SelectedProfile, 0);
-    std::string profileName = catalogueName ? catalogueName : "";
-    const ProfiiliArvot* data = SelectedProfileData(p_);
-    if (data && o_.LanguageNumber >= 1 && data->LineCount(1) >= o_.LanguageNumber)
-        profileName = data->Line(1, o_.LanguageNumber);
+    const std::string profileName = p_.Profiles.DisplayName(p_.Profiles.SelectedProfile, o_.LanguageNumber);
 
     RichTextTarget& t = w_.Target();
     if (o_.ColourMode == 1) t.SetColour(TextColour::Navy);

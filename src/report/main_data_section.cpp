@@ -78,31 +78,10 @@ void WriteMainData(const KAIKKI_data* project, RichTextTarget* target, const Rep
     if (profile && profile->HasGroup(4))
         w.Line(FormatText("%s\t", {w.T(103, 9)}) + w.T(108, ProfileInt(profile, 4, 1)));
 
-    // Length of the sheeting from the sheet parts, and its mean weight over that length.
     const PiirtoOsatVektori& parts = p.SheetParts;
-    double first = 0.0;
-    double last = 0.0;
-    bool thicknessMissing = false;
-    for (int i = 0; i < parts.Count(); ++i) {
-        if (!parts.IsPart(i)) continue;
-        first = std::min(first, parts.Real(i, PiirtoOsatVektori::kStart));
-        last = std::max(last, parts.Real(i, PiirtoOsatVektori::kEnd));
-        if (parts.Int(i, PiirtoOsatVektori::kThickness) == 0) thicknessMissing = true;
-    }
-    const double length = last - first;
-    w.Line(FormatText("%s\t%.0f mm", {w.T(110, 1), length}));
-    // A sheeting of no length has no mean weight (the division would give no number).
-    if (!thicknessMissing && length > 0.0) {
-        double weightTimesLength = 0.0;  // kg/m2 x m
-        for (int i = 0; i < parts.Count(); ++i) {
-            if (!parts.IsPart(i)) continue;
-            const double weight = SheetWeight(p, parts.Int(i, PiirtoOsatVektori::kNumber), 1);
-            if (weight <= 0.0) continue;
-            const double partLength = parts.Real(i, PiirtoOsatVektori::kEnd) - parts.Real(i, PiirtoOsatVektori::kStart);
-            weightTimesLength += weight * partLength * 0.001;
-        }
-        w.Line(FormatText("%s\t%.2f kg/m2", {w.T(110, 2), weightTimesLength / (length * 0.001)}));
-    }
+    const SheetingWeight sheeting = MeanSheetWeight(p);
+    w.Line(FormatText("%s\t%.0f mm", {w.T(110, 1), sheeting.Length}));
+    if (sheeting.Known) w.Line(FormatText("%s\t%.2f kg/m2", {w.T(110, 2), sheeting.Weight}));
 
     // Utilisations kept from a calculation of other input are no results: shown as the design window
     // shows them then, "?".

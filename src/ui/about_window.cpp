@@ -19,6 +19,7 @@ WindowEntry AboutWindowEntry() { return MakeWindowEntry<TAboutFRM>(0, {MainComma
 TAboutFRM::TAboutFRM(ProjectDocument& document, TMainForm& mainForm) : QDialog(&mainForm), document_(document)
 {
     setObjectName(QStringLiteral("TAboutFRM"));
+    SetHelpDocument(kHelpContents);
     picture_ = new QLabel(this);
     picture_->setObjectName(QStringLiteral("Image1"));
     picture_->setAlignment(Qt::AlignCenter);

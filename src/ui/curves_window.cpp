@@ -33,6 +33,7 @@ WindowEntry CurvesWindowEntry() { return MakeWindowEntry<TKayratFRM>(kCurvesWind
 
 TKayratFRM::TKayratFRM(ProjectDocument& document, TMainForm& mainForm) : QWidget(&mainForm), document_(document) {
     setObjectName(QStringLiteral("TKayratFRM"));
+    SetHelpDocument(kHelpCurves);
     setMinimumSize(kMinimumWidth, kMinimumHeight);
 
     auto* top = new QWidget(this);

@@ -27,7 +27,6 @@ WindowEntry DiaphragmWindowEntry() { return MakeWindowEntry<TLevyvaikutusFRM>(0,
 
 namespace {
 
-constexpr int kHelpDocument = 9;
 
 // DiaphragmParameters keys.
 constexpr int kArrangementKey = 1;
@@ -70,6 +69,7 @@ TLevyvaikutusFRM::TLevyvaikutusFRM(ProjectDocument& document, TMainForm& mainFor
     : QDialog(&mainForm), document_(document)
 {
     setObjectName(QStringLiteral("TLevyvaikutusFRM"));
+    SetHelpDocument(kHelpDiaphragm);
     for (int i = 0; i < 7; ++i) {
         labels_[i] = new QLabel(this);
         labels_[i]->setObjectName(QStringLiteral("Label%1").arg(i + 1));
@@ -235,6 +235,6 @@ void TLevyvaikutusFRM::OkBTNClick()
 
 void TLevyvaikutusFRM::CancelBTNClick() { reject(); }
 
-void TLevyvaikutusFRM::OhjeBTNClick() { ShowHelpDocument(this, kHelpDocument); }
+void TLevyvaikutusFRM::OhjeBTNClick() { ShowHelpDocument(this, HelpDocument()); }
 
 }  // namespace kirvos

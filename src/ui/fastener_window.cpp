@@ -36,7 +36,6 @@ constexpr int kSeamPlace = 3;
 constexpr int kScrewKind = 0;  // kind entry of a self-drilling screw at joints and side laps
 
 // The help document of the fastener window.
-constexpr int kHelpDocument = 4;
 
 // Thickness of the supporting member accepted on OK, mm.
 constexpr double kMinSupportThickness = 1.0;
@@ -104,6 +103,7 @@ TKiinnikeFRM::TKiinnikeFRM(ProjectDocument& document, TMainForm& mainForm)
     : QDialog(&mainForm), document_(document), mainForm_(mainForm)
 {
     setObjectName(QStringLiteral("TKiinnikeFRM"));
+    SetHelpDocument(kHelpFasteners);
     pages_ = Named(new QTabWidget(this), QStringLiteral("PageControl1"));
     for (int place = kSupportPlace; place <= kSeamPlace; ++place) pages_->addTab(BuildPlaceTab(place), QString());
 
@@ -464,7 +464,7 @@ void TKiinnikeFRM::OkBTNClick()
 
 void TKiinnikeFRM::CancelBTNClick() { reject(); }
 
-void TKiinnikeFRM::OhjeBTNClick() { ShowHelpDocument(this, kHelpDocument); }
+void TKiinnikeFRM::OhjeBTNClick() { ShowHelpDocument(this, HelpDocument()); }
 
 void TKiinnikeFRM::ShowMessage(QMessageBox::Icon icon, const QString& text)
 {

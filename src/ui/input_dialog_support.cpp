@@ -18,7 +18,6 @@ DialogButtons MakeDialogButtons(QDialog* dialog)
     buttons.ok->setDefault(true);
     buttons.cancel->setObjectName(QStringLiteral("CancelBTN"));
     buttons.help->setObjectName(QStringLiteral("OhjeBTN"));
-    buttons.help->setShortcut(QKeySequence::HelpContents);
     buttons.row->addStretch(1);
     buttons.row->addWidget(buttons.ok);
     buttons.row->addWidget(buttons.cancel);

@@ -15,7 +15,8 @@ namespace kirvos {
 class TMainForm;
 
 // The OK, Cancel and Help buttons of an input dialog, right-aligned in a row: OkBTN the default
-// button (Enter), CancelBTN (Escape closes the dialog as Cancel does), OhjeBTN with F1.
+// button (Enter), CancelBTN (Escape closes the dialog as Cancel does), OhjeBTN (F1 opens the same
+// page anywhere in the dialog, help_key.h).
 struct DialogButtons {
     QPushButton* ok;
     QPushButton* cancel;
@@ -38,7 +39,8 @@ TMainForm* OwningMainForm(QWidget* widget);
 // tests see every message alike; a plain modal box when there is no main window.
 void ShowInputMessage(QWidget* from, QMessageBox::Icon icon, const QString& caption, const QString& text);
 
-// Opens help document n of the program through the owning main window.
+// Opens help document n of the program through the owning main window (a dialog's Help button
+// passes its HelpDocument()).
 void ShowHelpDocument(QWidget* from, int document);
 
 }  // namespace kirvos

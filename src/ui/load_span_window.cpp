@@ -87,6 +87,7 @@ WindowEntry LoadSpanTableWindowEntry() { return MakeWindowEntry<TLoadSpanFRM>(0,
 TLoadSpanFRM::TLoadSpanFRM(ProjectDocument& document, TMainForm& mainForm)
     : QDialog(&mainForm), document_(document), mainForm_(mainForm), table_(std::make_shared<LoadSpanTable>()) {
     setObjectName(QStringLiteral("TLoadSpanFRM"));
+    SetHelpDocument(kHelpLoadSpanTable);
     setSizeGripEnabled(true);
 
     profile_ = new QLabel(this);

@@ -32,7 +32,6 @@ constexpr int kMinHeight = 300;
 constexpr int kMinHeightAdditional = 350;  // while the additional loads page is shown
 
 // The help document of the loads window: the program's main help page.
-constexpr int kHelpDocument = 1;
 
 template <class W>
 W* Named(W* widget, const char* name)
@@ -48,6 +47,7 @@ WindowEntry LoadsWindowEntry() { return MakeWindowEntry<TKuormaFRM>(kLoadsWindow
 TKuormaFRM::TKuormaFRM(ProjectDocument& document, TMainForm& mainForm) : QWidget(&mainForm), document_(document)
 {
     setObjectName(QStringLiteral("TKuormaFRM"));
+    SetHelpDocument(kHelpLoads);
 
     pages_ = Named(new QTabWidget(this), "PageControl1");
 
@@ -231,7 +231,7 @@ void TKuormaFRM::SuljeBTNClick()
     }
 }
 
-void TKuormaFRM::OhjeBTNClick() { ShowHelpDocument(this, kHelpDocument); }
+void TKuormaFRM::OhjeBTNClick() { ShowHelpDocument(this, HelpDocument()); }
 
 void TKuormaFRM::ShowMessage(QMessageBox::Icon icon, const QString& text)
 {

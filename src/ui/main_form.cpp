@@ -19,6 +19,7 @@
 #include <QPrinter>
 #include <QProcess>
 #include <QPushButton>
+#include <QSettings>
 #include <QStandardPaths>
 #include <QStatusBar>
 #include <QStatusTipEvent>
@@ -28,6 +29,8 @@
 #include <QUndoStack>
 #include <QUrl>
 
+#include "ui/help_key.h"
+#include "ui/live_verdict.h"
 #include "ui/program_windows.h"
 #include "ui/project_document.h"
 #include "ui/ui_resources.h"
@@ -79,6 +82,7 @@ TMainForm::TMainForm(const std::string& programPath, std::vector<WindowEntry> wi
     setCentralWidget(mdiArea_);
 
     SetDefaultPrompts();
+    new HelpKey(*this);
     CreateActions();
     CreateMenus();
     CreateSpeedBar();
@@ -106,6 +110,7 @@ TMainForm::~TMainForm()
 {
     // The windows go before the project they show.
     closing_ = true;
+    liveVerdict_.reset();
     for (auto it = windows_.rbegin(); it != windows_.rend(); ++it) delete *it;
     windows_.clear();
     delete mdiArea_;
@@ -178,12 +183,18 @@ void TMainForm::CreateActions()
     speedBar->setCheckable(true);
     speedBar->setChecked(true);
     connect(speedBar, &QAction::toggled, this, &TMainForm::SetSpeedBarVisible);
+    QAction* verdict = MakeAction("WindowsLiveVerdictItem");
+    verdict->setCheckable(true);
 
     bind(MakeAction("ToolsCalculatorItem"), [this] { StartTool(1); });
     bind(MakeAction("ToolsNotepadItem"), [this] { StartTool(2); });
-    bind(MakeAction("HelpContentsItem", "help"), [this] { ShowHelp(2); });
+    bind(MakeAction("HelpContentsItem", "help"), [this] { ShowHelp(kHelpMainWindow); });
     bind(MakeAction("HelpAboutItem"), [this] { OpenCommand(MainCommand::About); });
+    // The menu shows F1, but the key itself belongs to HelpKey, which opens the page of the window
+    // with the focus; bound to the item only while its own widget has the focus, the shortcut never
+    // competes with it.
     actions_["HelpContentsItem"]->setShortcut(QKeySequence::HelpContents);
+    actions_["HelpContentsItem"]->setShortcutContext(Qt::WidgetShortcut);
 }
 
 void TMainForm::CreateMenus()
@@ -218,7 +229,8 @@ void TMainForm::CreateMenus()
     add(menu("ResultsMenu"),
         {"ResultsStructureItem", "ResultsCurvesItem", "ResultsUtilisationsItem", nullptr, "ResultsLoadSpanTableItem"});
     add(menu("WindowsMenu"), {"WindowsDefaultLayoutItem", "WindowsCascadeItem", "WindowsRefreshItem",
-                              "WindowsSaveLayoutItem", "WindowsArrangeIconsItem", nullptr, "WindowsSpeedBarItem"});
+                              "WindowsSaveLayoutItem", "WindowsArrangeIconsItem", nullptr, "WindowsSpeedBarItem",
+                              "WindowsLiveVerdictItem"});
     add(menu("ToolsMenu"), {"ToolsCalculatorItem", "ToolsNotepadItem"});
     add(menu("HelpMenu"), {"HelpContentsItem", nullptr, "HelpAboutItem"});
 }
@@ -281,6 +293,17 @@ void TMainForm::CreateStatusBar()
         bar->addWidget(panel, stretch[i]);
         statusPanels_[i] = panel;
     }
+    // The live verdict's switch is the user's setting, kept between sessions.
+    constexpr const char* kVerdictKey = "LiveVerdict";
+    liveVerdict_ = std::make_unique<LiveVerdict>(*document_, *bar);
+    QAction* verdict = actions_.at("WindowsLiveVerdictItem");
+    verdict->setChecked(QSettings().value(QLatin1String(kVerdictKey), true).toBool());
+    liveVerdict_->SetEnabled(verdict->isChecked());
+    connect(verdict, &QAction::toggled, this, [this](bool on) {
+        liveVerdict_->SetEnabled(on);
+        QSettings().setValue(QLatin1String(kVerdictKey), on);
+    });
+
     hintTimer_ = new QTimer(this);
     hintTimer_->setSingleShot(true);
     hintTimer_->setInterval(kHintPause);

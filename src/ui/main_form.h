@@ -33,6 +33,7 @@ class QUrl;
 namespace kirvos {
 
 class DOFvektori;
+class LiveVerdict;
 class ProjectDocument;
 class TWelcomeFRM;
 
@@ -75,6 +76,8 @@ public:
 
     ProjectDocument& Document() { return *document_; }
     QMdiArea& MdiArea() { return *mdiArea_; }
+    // The highest utilisation of the current input in the status bar (Windows menu switch).
+    LiveVerdict& Verdict() { return *liveVerdict_; }
     MainFormPrompts& Prompts() { return prompts_; }
     // The printer that printer set-up adjusts and the print window prints on (made on first use).
     QPrinter& Printer();
@@ -180,6 +183,7 @@ private:
     std::vector<QWidget*> windows_;  // every window of the start-up list, in order
     QStringList createdWindows_;
     std::unique_ptr<QPrinter> printer_;
+    std::unique_ptr<LiveVerdict> liveVerdict_;
 
     bool showWelcome_ = true;
     QString startupFile_;

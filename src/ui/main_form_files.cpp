@@ -48,7 +48,10 @@ bool TMainForm::MaySetProjectAside()
 QString TMainForm::DialogFolder() const
 {
     if (document_->HasSavedFile()) return QFileInfo(document_->FileName()).absolutePath();
-    return QFileInfo(QString::fromStdString(document_->Model().ProgramPath)).absolutePath();
+    // The program's folder, where a build or a copied folder keeps its projects; an installed
+    // program's data folder is read-only, and the dialogs start in the user's home folder instead.
+    const QString folder = QFileInfo(QString::fromStdString(document_->Model().ProgramPath)).absolutePath();
+    return QFileInfo(folder).isWritable() ? folder : QDir::homePath();
 }
 
 void TMainForm::FileNew()

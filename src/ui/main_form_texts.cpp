@@ -11,6 +11,7 @@
 #include <QUrl>
 
 #include "project/data_path.h"
+#include "ui/live_verdict.h"
 #include "ui/main_form.h"
 #include "ui/project_document.h"
 #include "ui/ui_text.h"
@@ -62,6 +63,7 @@ constexpr TextPlace kItemTexts[] = {
     {"WindowsSaveLayoutItem", 205, 5},
     {"WindowsArrangeIconsItem", 205, 6},
     {"WindowsSpeedBarItem", 205, 7},
+    {"WindowsLiveVerdictItem", 205, 8},
     {"ToolsCalculatorItem", 206, 2},
     {"ToolsNotepadItem", 206, 3},
     {"HelpContentsItem", 207, 2},
@@ -105,6 +107,7 @@ void TMainForm::ApplyLanguage()
 
     UpdateCaption();
     UpdateUndoTexts();
+    liveVerdict_->ApplyLanguage();
     for (ProgramWindow* window : ProgramWindows()) window->ApplyLanguage();
 }
 
@@ -134,6 +137,7 @@ void TMainForm::OpenCommand(MainCommand command)
         document_->RefreshWindows();
         break;
     case MainCommand::Design:
+    case MainCommand::Utilisations:
         document_->ListRefresh({kStructurePictureWindow, kCurvesWindow});
         document_->RefreshWindows();
         break;

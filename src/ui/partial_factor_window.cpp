@@ -21,7 +21,6 @@ namespace kirvos {
 
 namespace {
 
-constexpr int kHelpDocument = 10;
 constexpr int kMaterialGrid = 0;
 constexpr int kLoadGrid = 1;
 constexpr int kCombinationGrid = 2;
@@ -58,6 +57,7 @@ TVarmuusKerroinFRM::TVarmuusKerroinFRM(ProjectDocument& document, QWidget* paren
     : QDialog(parent), document_(document), standard_(standard), annex_(annex), factors_(factors)
 {
     setObjectName(QStringLiteral("TVarmuusKerroinFRM"));
+    SetHelpDocument(kHelpPartialFactors);
     standardLabel_ = new QLabel(this);
     standardLabel_->setObjectName(QStringLiteral("Label1"));
     standardName_ = new QLabel(this);
@@ -274,6 +274,6 @@ void TVarmuusKerroinFRM::OkBTNClick()
 
 void TVarmuusKerroinFRM::CancelBTNClick() { reject(); }
 
-void TVarmuusKerroinFRM::OhjeBTNClick() { ShowHelpDocument(this, kHelpDocument); }
+void TVarmuusKerroinFRM::OhjeBTNClick() { ShowHelpDocument(this, HelpDocument()); }
 
 }  // namespace kirvos

@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "project/standard_vector.h"
+#include "ui/program_window.h"
 
 class QLabel;
 class QPushButton;
@@ -30,7 +31,7 @@ namespace kirvos {
 
 class ProjectDocument;
 
-class TVarmuusKerroinFRM : public QDialog {
+class TVarmuusKerroinFRM : public QDialog, public ProgramWindow {
     Q_OBJECT
 
 public:

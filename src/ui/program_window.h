@@ -12,8 +12,33 @@ namespace kirvos {
 class ProjectDocument;
 class TMainForm;
 
+// The help documents: document n is the n-th user-interface text of group 304, the name of a page
+// in the data folder (KAIKKI_data::HelpDocumentPath). A missing page opens the contents page.
+enum HelpDocumentNumber : int {
+    kHelpContents = 1,           // contents and working order; welcome and about windows
+    kHelpMainWindow = 2,         // main window (Help, Contents)
+    kHelpProjectData = 3,        // TPaatiedotFRM
+    kHelpFasteners = 4,          // TKiinnikeFRM
+    kHelpDesign = 5,             // TMitoitusFRM and its calculation
+    kHelpPrint = 6,              // TTulostusFRM
+    kHelpSupportPiece = 7,       // TTukipalaFRM
+    kHelpJoint = 8,              // TJatkosFRM
+    kHelpDiaphragm = 9,          // TLevyvaikutusFRM
+    kHelpPartialFactors = 10,    // TVarmuusKerroinFRM
+    kHelpSnowLoad = 11,          // TLumikuormaFRM
+    kHelpSpans = 12,             // TJanneIkkunaFRM
+    kHelpSupports = 13,          // TTuetFRM
+    kHelpSpanJoints = 14,        // TAukkoJatkosFRM
+    kHelpLoads = 15,             // TKuormaFRM
+    kHelpStructurePicture = 16,  // TKuvaIkkunaFRM
+    kHelpCurves = 17,            // TKayratFRM
+    kHelpEngineeringBasis = 18,  // the checks, their rules, units and limits (no window of its own)
+    kHelpLoadSpanTable = 19,     // TLoadSpanFRM
+};
+
 // Every window of the program implements this beside its Qt base class (QWidget for a child
-// window, QDialog for a modal one).
+// window, QDialog for a modal one); a dialog that another window opens may implement it for its
+// help document alone.
 class ProgramWindow {
 public:
     virtual ~ProgramWindow() = default;
@@ -26,6 +51,18 @@ public:
     // Called once when the main window has been shown and the window layout applied (the fastener
     // window fills itself from the project and applies its selection here).
     virtual void MainWindowShown() {}
+
+    // The window's help document (HelpDocumentNumber), 0 when it has none of its own. F1 anywhere in
+    // the window opens it (help_key.h: the main window handles the key for every window, so no
+    // window binds F1 itself), and the window's Help button opens the same document.
+    int HelpDocument() const { return helpDocument_; }
+
+protected:
+    // Called by the window's constructor.
+    void SetHelpDocument(int document) { helpDocument_ = document; }
+
+private:
+    int helpDocument_ = 0;
 };
 
 // Commands of the main window that open a modal window. A command is enabled once a window is

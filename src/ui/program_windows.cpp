@@ -13,8 +13,10 @@ std::vector<WindowEntry> ProgramWindows()
     windows.push_back(StructurePictureWindowEntry());
 
     // TJanneIkkunaFRM, spans
+    windows.push_back(SpansWindowEntry());
 
     // TTuetFRM, supports
+    windows.push_back(SupportsWindowEntry());
 
     // TKuormaFRM, loads
     windows.push_back(LoadsWindowEntry());
@@ -26,6 +28,7 @@ std::vector<WindowEntry> ProgramWindows()
     windows.push_back(FastenersWindowEntry());
 
     // TMitoitusFRM, design
+    windows.push_back(DesignWindowEntry());
 
     // TTulostusFRM, print
 
@@ -36,11 +39,13 @@ std::vector<WindowEntry> ProgramWindows()
     windows.push_back(AboutWindowEntry());
 
     // TAukkoJatkosFRM, span joints
+    windows.push_back(SpanJointsWindowEntry());
 
     // TLevyvaikutusFRM, diaphragm data
     windows.push_back(DiaphragmWindowEntry());
 
     // TLaskentaFRM, calculation progress
+    windows.push_back(CalculationWindowEntry());
 
     // TQuickReport1, printed report
 

@@ -13,6 +13,7 @@
 #include <string>
 #include <utility>
 
+#include "project/input_messages.h"
 #include "project/snow_shape_factor.h"
 #include "ui/input_dialog_support.h"
 #include "ui/project_data_window.h"
@@ -111,7 +112,22 @@ void TPaatiedotFRM::StandardOrAnnexChange()
     // The factors of the standard and annex chosen replace the working copy's, as the standards
     // file gives them.
     static_cast<PartialFactors&>(standards_) = input_.Standards;
-    standards_.SelectStandard(standard_->currentIndex(), annex_->currentIndex());
+    NormiVektori::RefusedFactor refused;
+    const int standard = standard_->currentIndex(), annex = annex_->currentIndex();
+    if (standards_.SelectStandard(standard, annex, &refused) == NormiVektori::kStandardFactorsRefused) {
+        // A factor out of its range in standards.dat: the factors stay, and so does the standard
+        // they belong to.
+        ShowInputMessage(this, QMessageBox::Critical, document_.Text(111, 1),
+                         FromUtf8(StandardRefusalMessage(document_.Model().Texts, standards_, standard, annex, refused)
+                                      .c_str()));
+        const QSignalBlocker blockStandard(standard_), blockAnnex(annex_);
+        standard_->setCurrentIndex(factorsStandard_);
+        Refill(false);
+        annex_->setCurrentIndex(factorsAnnex_ >= 0 && factorsAnnex_ < annex_->count() ? factorsAnnex_ : 0);
+        return;
+    }
+    factorsStandard_ = standard;
+    factorsAnnex_ = annex;
     input_.Standards = standards_;
     Refill(false);
 }

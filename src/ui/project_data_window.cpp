@@ -30,7 +30,6 @@ WindowEntry ProjectDataWindowEntry() { return MakeWindowEntry<TPaatiedotFRM>(0, 
 
 namespace {
 
-constexpr int kHelpDocument = 3;
 
 // A grid of named rows with one value each. Enter moves to the next row (after the last, to the
 // first) and opens it for editing, whether a row was being edited or not.
@@ -123,6 +122,7 @@ QStringList Steps(double first, double last, double step, int decimals)
 TPaatiedotFRM::TPaatiedotFRM(ProjectDocument& document, TMainForm& mainForm) : QDialog(&mainForm), document_(document)
 {
     setObjectName(QStringLiteral("TPaatiedotFRM"));
+    SetHelpDocument(kHelpProjectData);
     pages_ = new QTabWidget(this);
     pages_->setObjectName(QStringLiteral("PageControl1"));
     auto* basis = new QWidget(pages_);
@@ -282,6 +282,8 @@ void TPaatiedotFRM::FormShow()
 {
     input_ = document_.Snapshot();
     standards_ = document_.Model().Standards;
+    factorsStandard_ = input_.StandardIndex;
+    factorsAnnex_ = input_.AnnexIndex;
     ApplyLanguage();
     FillGrid(designer_, 11);
     FillGrid(project_, 12);
@@ -313,7 +315,7 @@ std::vector<std::string> TPaatiedotFRM::GridLines(const QTableWidget* grid) cons
 
 void TPaatiedotFRM::CancelBTNClick() { reject(); }
 
-void TPaatiedotFRM::OhjeBTNClick() { ShowHelpDocument(this, kHelpDocument); }
+void TPaatiedotFRM::OhjeBTNClick() { ShowHelpDocument(this, HelpDocument()); }
 
 void TPaatiedotFRM::FactorsBTNClick()
 {

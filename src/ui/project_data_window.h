@@ -74,6 +74,8 @@ private:
     ProjectDocument& document_;
     ProjectInput input_;
     NormiVektori standards_;  // the standards file, to select factors into the working copy
+    int factorsStandard_ = 0;  // the standard and annex whose factors the working copy holds
+    int factorsAnnex_ = 0;
     bool busy_ = false;       // the controls are being refilled: change handlers do nothing
 
     QTabWidget* pages_ = nullptr;

@@ -248,6 +248,12 @@ void ProjectDocument::SetModifiedSignal()
 std::unique_ptr<KAIKKI_data> ProjectDocument::MakeWorkingCopy() const
 {
     auto work = std::make_unique<KAIKKI_data>(model_->ProgramPath);
+    // The design writes the governing check of every sheet part in the user's language, which the
+    // new model would otherwise take from languages.dat.
+    if (work->UiLanguage != model_->UiLanguage) {
+        work->UiLanguage = model_->UiLanguage;
+        work->LoadLanguageFiles(1, 0);
+    }
     work->Restore(model_->Snapshot());
     return work;
 }

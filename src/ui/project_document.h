@@ -146,8 +146,8 @@ public:
     // ---- Results ----
     // Counts every change of the project input (commands, undo, redo, new, open).
     std::uint64_t InputRevision() const { return revision_; }
-    // A second model over the same data files holding the current project input, for a
-    // calculation to run on.
+    // A second model over the same data files holding the current project input and the
+    // user-interface language, for a calculation to run on.
     std::unique_ptr<KAIKKI_data> MakeWorkingCopy() const;
     // Takes over the results of a calculation run on a working copy made at `revision` (see the top
     // of this file). false, and nothing changes, when the input changed since.

@@ -18,7 +18,6 @@
 namespace kirvos {
 
 namespace {
-constexpr int kHelpDocument = 11;
 }  // namespace
 
 int TLumikuormaFRM::Choose(ProjectDocument& document, QWidget* parent, double& value)
@@ -31,6 +30,7 @@ TLumikuormaFRM::TLumikuormaFRM(ProjectDocument& document, QWidget* parent, doubl
     : QDialog(parent), document_(document), value_(value), places_(100, 100)
 {
     setObjectName(QStringLiteral("TLumikuormaFRM"));
+    SetHelpDocument(kHelpSnowLoad);
     places_.DefineFields(1, 0, 1);
 
     filterLabel_ = new QLabel(this);
@@ -182,6 +182,6 @@ void TLumikuormaFRM::reject()
     QDialog::reject();
 }
 
-void TLumikuormaFRM::OhjeBTNClick() { ShowHelpDocument(this, kHelpDocument); }
+void TLumikuormaFRM::OhjeBTNClick() { ShowHelpDocument(this, HelpDocument()); }
 
 }  // namespace kirvos

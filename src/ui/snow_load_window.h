@@ -14,6 +14,7 @@
 #include <QDialog>
 
 #include "records/record_vector.h"
+#include "ui/program_window.h"
 
 class QComboBox;
 class QLabel;
@@ -24,7 +25,7 @@ namespace kirvos {
 
 class ProjectDocument;
 
-class TLumikuormaFRM : public QDialog {
+class TLumikuormaFRM : public QDialog, public ProgramWindow {
     Q_OBJECT
 
 public:

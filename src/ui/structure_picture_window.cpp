@@ -63,6 +63,7 @@ void StructurePaintBox::paintEvent(QPaintEvent*) {
 TKuvaIkkunaFRM::TKuvaIkkunaFRM(ProjectDocument& document, TMainForm& mainForm)
     : QWidget(&mainForm), document_(document) {
     setObjectName(QStringLiteral("TKuvaIkkunaFRM"));
+    SetHelpDocument(kHelpStructurePicture);
     setMinimumSize(kMinimumWidth, kMinimumHeight);
 
     auto* top = new QWidget(this);

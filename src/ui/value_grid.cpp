@@ -43,6 +43,11 @@ QIcon EllipsisIcon(const QPalette& palette)
     return icon;
 }
 
+bool HasEllipsis(ValueGrid::RowKind kind)
+{
+    return kind == ValueGrid::RowKind::Ellipsis || kind == ValueGrid::RowKind::Button;
+}
+
 bool IsEllipsisKey(const QKeyEvent* key)
 {
     return key->key() == Qt::Key_F4 || (key->key() == Qt::Key_Down && (key->modifiers() & Qt::AltModifier));
@@ -80,7 +85,8 @@ public:
             QObject::connect(button, &QAction::triggered, grid_, [grid = grid_, row] { grid->PressEllipsis(row); });
             return edit;
         }
-        case ValueGrid::RowKind::Text: break;
+        case ValueGrid::RowKind::Text:
+        case ValueGrid::RowKind::Button: break;
         }
         auto* edit = new QLineEdit(parent);
         edit->setFrame(false);
@@ -112,7 +118,7 @@ public:
 
     void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override
     {
-        if (index.column() != kValueColumn || grid_->Kind(index.row()) != ValueGrid::RowKind::Ellipsis) {
+        if (index.column() != kValueColumn || !HasEllipsis(grid_->Kind(index.row()))) {
             QStyledItemDelegate::paint(painter, option, index);
             return;
         }
@@ -134,7 +140,7 @@ public:
                      const QModelIndex& index) override
     {
         if (event->type() == QEvent::MouseButtonRelease && index.column() == kValueColumn &&
-            grid_->Kind(index.row()) == ValueGrid::RowKind::Ellipsis) {
+            HasEllipsis(grid_->Kind(index.row()))) {
             const auto* mouse = static_cast<QMouseEvent*>(event);
             if (mouse->button() == Qt::LeftButton && ButtonRect(option.rect).contains(mouse->position().toPoint())) {
                 grid_->PressEllipsis(index.row());
@@ -205,7 +211,8 @@ int ValueGrid::AddRow(const QString& label, const QString& value, RowKind kind, 
     auto* valueItem = new QTableWidgetItem(value);
     valueItem->setData(kKindRole, static_cast<int>(kind));
     valueItem->setData(kChoicesRole, choices);
-    valueItem->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsEditable);
+    valueItem->setFlags(kind == RowKind::Button ? Qt::ItemIsEnabled | Qt::ItemIsSelectable
+                                                : Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsEditable);
     setItem(row, kValueColumn, valueItem);
     return row;
 }
@@ -247,7 +254,7 @@ void ValueGrid::SetEllipsisEnabled(int row, bool enabled)
 bool ValueGrid::EllipsisEnabled(int row) const
 {
     const QTableWidgetItem* cell = item(row, kValueColumn);
-    return cell != nullptr && Kind(row) == RowKind::Ellipsis && !cell->data(kEllipsisOffRole).toBool();
+    return cell != nullptr && HasEllipsis(Kind(row)) && !cell->data(kEllipsisOffRole).toBool();
 }
 
 void ValueGrid::PressEllipsis(int row)
@@ -272,7 +279,8 @@ void ValueGrid::EditNextRow()
     CommitEditor();
     const int row = currentRow() < 0 ? 0 : (currentRow() + 1) % rowCount();
     setCurrentCell(row, kValueColumn);
-    edit(currentIndex());
+    // A button row is only made current: it is changed through its button.
+    if (currentIndex().flags() & Qt::ItemIsEditable) edit(currentIndex());
 }
 
 ValueGrid::RowKind ValueGrid::Kind(int row) const
@@ -294,7 +302,7 @@ void ValueGrid::keyPressEvent(QKeyEvent* event)
             EditNextRow();
             return;
         }
-        if (IsEllipsisKey(event) && Kind(currentRow()) == RowKind::Ellipsis) {
+        if (IsEllipsisKey(event) && HasEllipsis(Kind(currentRow()))) {
             PressEllipsis(currentRow());
             return;
         }

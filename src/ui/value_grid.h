@@ -2,7 +2,7 @@
 // A grid of labelled values, one row per value: the label on the left, the value on the right.
 // A value row is typed in freely, offers a pick list beside the typing (a drop-down that still
 // takes any text), offers only its pick list (read-only rows), or has an ellipsis button that asks
-// the window for a value. Enter moves to the next row, after the last one to the first, and opens
+// the window for a value (beside typing, or as the only way to change it). Enter moves to the next row, after the last one to the first, and opens
 // its editor; Tab leaves the grid; F4 or Alt+Down on an ellipsis row presses its button.
 
 #include <QStringList>
@@ -19,6 +19,7 @@ public:
         PickList,  // typed freely, or picked from the row's list
         Fixed,     // picked from the row's list only
         Ellipsis,  // typed freely; the button beside it asks the window (ellipsisClicked)
+        Button,    // not typed in: the button beside it asks the window (ellipsisClicked)
     };
 
     explicit ValueGrid(QWidget* parent = nullptr);

@@ -29,6 +29,7 @@ QString ExistingDataFile(const KAIKKI_data& model, const QString& name)
 TWelcomeFRM::TWelcomeFRM(ProjectDocument& document, QWidget* parent) : QDialog(parent), document_(document)
 {
     setObjectName(QStringLiteral("TWelcomeFRM"));
+    SetHelpDocument(kHelpContents);
     setWindowTitle(QLatin1String(kCaption));
 
     languages_ = new QListWidget(this);

@@ -5,6 +5,8 @@
 
 #include <QDialog>
 
+#include "ui/program_window.h"
+
 class QLabel;
 class QListWidget;
 class QPlainTextEdit;
@@ -14,7 +16,7 @@ namespace kirvos {
 
 class ProjectDocument;
 
-class TWelcomeFRM : public QDialog {
+class TWelcomeFRM : public QDialog, public ProgramWindow {
     Q_OBJECT
 
 public:

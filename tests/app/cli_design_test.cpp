@@ -13,6 +13,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -128,15 +129,48 @@ TEST_F(CliDesign, EveryExampleDesignsAsItsStoredResults) {
     }
 }
 
-// A project that opens but whose analysis cannot run: diaphragm action without a building width.
-fs::path UnsolvableProject(const fs::path& folder) {
+// The shipped example, changed by edit and saved in folder under name.
+fs::path EditedExample(const fs::path& folder, const std::string& name, const std::function<void(KAIKKI_data&)>& edit,
+                       const std::string& example = "three-span-roof-check.ws1") {
     KAIKKI_data model(std::string(KIRVOS_BIN_DIR) + "/kirvos-cli");
     std::string message;
-    if (model.OpenProjectFile((kExamples / "roof_one_span.ws1").string(), message) != 0) return {};
-    model.DiaphragmOn = 1;
-    model.DiaphragmParameters.Set(11, 0.0);
-    const fs::path file = folder / "unsolvable.ws1";
+    if (model.OpenProjectFile((kExamples / example).string(), message) != 0) return {};
+    edit(model);
+    const fs::path file = folder / (name + ".ws1");
     return model.WriteProjectFile(file.string()) == 0 ? file : fs::path();
+}
+
+// A project whose analysis model cannot be solved: its one sheet reaches no support.
+fs::path UnsolvableProject(const fs::path& folder) {
+    return EditedExample(
+        folder, "unsolvable",
+        [](KAIKKI_data& m) {
+            m.SheetParts.Clear();
+            m.SheetParts.Add({"", ""}, {100, 4900, 100, 4900, -1, -1, -1, -1, -1, -1}, {1, 2, 1, 0, 1});
+        },
+        "roof_one_span.ws1");
+}
+
+// The value of key in a JSON object; a null value when it has none.
+const JsonValue& Member(const JsonValue& object, const std::string& key) {
+    static const JsonValue none;
+    for (std::size_t i = 0; i < object.keys.size(); ++i) {
+        if (object.keys[i] == key) return object.items[i];
+    }
+    return none;
+}
+
+// Spans (left cantilever, spans, right cantilever) and 100 mm supports without pieces or joints,
+// the sheet parts left to be laid out.
+void SetSpans(KAIKKI_data& m, const std::vector<double>& lengths) {
+    m.Spans.Clear();
+    m.Supports.Clear();
+    for (std::size_t i = 0; i < lengths.size(); ++i) {
+        const bool cantilever = i == 0 || i + 1 == lengths.size();
+        m.Spans.Add({cantilever ? "uloke" : "Aukko"}, {lengths[i], 0, 0, 0, 0}, {0, 0, 0, 0, 0});
+        if (i + 1 < lengths.size()) m.Supports.Add({"Tuki"}, {100, 0, 0, 0, 0}, {0, 0, 0, 0, 0});
+    }
+    m.SheetParts.Clear();
 }
 
 TEST_F(CliDesign, FailuresExitWithTheirCodeAndMessage) {
@@ -147,6 +181,7 @@ TEST_F(CliDesign, FailuresExitWithTheirCodeAndMessage) {
     std::ofstream(otherFile) << "[ ==== 1 ==== ]\nOTHER\nINPUTFILE\n1.0\n2.0\n";
     const fs::path unsolvable = UnsolvableProject(folder_);
     ASSERT_FALSE(unsolvable.empty());
+    // The shipped check example with its first material factor set to 0.
     const fs::path emptyFolder = folder_ / "empty";
     fs::create_directories(emptyFolder);
     const std::string out = (folder_ / "out").string();
@@ -176,7 +211,7 @@ TEST_F(CliDesign, FailuresExitWithTheirCodeAndMessage) {
         {{"design", otherFile.string()}, 1, "other.ws1: Unknown file format! (code -1)"},
         {{"design", example, "--program-dir", emptyFolder.string()}, 1,
          "no data file for the project's profile beside the program"},
-        {{"design", unsolvable.string()}, 1, "ultimate model: Diaphragm action: Building width B [mm] is 0"},
+        {{"design", unsolvable.string()}, 1, "ultimate model: "},
         // Designed, but an output cannot be written: 1.
         {{"design", example, "--json", noFolder + ".json"}, 1, "kirvos-cli design: cannot write " + noFolder},
         {{"design", example, "--save", noFolder + ".ws1"}, 1, "kirvos-cli design: cannot save " + noFolder},
@@ -196,7 +231,149 @@ TEST_F(CliDesign, FailuresExitWithTheirCodeAndMessage) {
     }
     // The unsolvable project still says at the end what went wrong.
     const CliRun run = RunCli({"design", unsolvable.string()}, folder_);
+    EXPECT_NE(run.err.find("Tuentoja liian vähän"), std::string::npos) << run.err;
     EXPECT_NE(run.err.find("the analysis model could not be solved"), std::string::npos) << run.err;
+}
+
+// Input that would be designed wrongly without a word is refused: by the project file where it is
+// read (the factors), otherwise before the calculation, with a message naming the value and what is
+// allowed, exit 1, no results, and in the JSON the message under "refusal".
+TEST_F(CliDesign, ImpossibleInputIsRefusedWithItsMessage) {
+    int fasteners = 0;
+    {
+        KAIKKI_data model(std::string(KIRVOS_BIN_DIR) + "/kirvos-cli");
+        fasteners = model.Fasteners.Count();
+    }
+    ASSERT_GT(fasteners, 0);
+    const std::string catalogue = " is not in the fastener catalogue of " + std::to_string(fasteners) + " fasteners.";
+    struct Case {
+        const char* name;
+        std::function<void(KAIKKI_data&)> edit;
+        std::string message;
+        bool readRefuses;  // the project file refuses it (no JSON is written)
+    };
+    const std::vector<Case> cases = {
+        {"negative span", [](KAIKKI_data& m) { SetSpans(m, {0, 6000, -3000, 0}); },
+         "Span 2: the length -3000 mm is outside the allowed 1 - 50000 mm.", false},
+        {"inner span 30", [](KAIKKI_data& m) { SetSpans(m, {0, 3600, 30, 3600, 0}); },
+         "Span 2: the length 30 mm is outside the allowed 50 - 50000 mm.", false},
+        // Two supports at one point: the support checks would credit the reaction to one of them.
+        {"end span 0", [](KAIKKI_data& m) { SetSpans(m, {0, 6000, 0, 0}); },
+         "Span 2: the length 0 mm is outside the allowed 1 - 50000 mm.", false},
+        {"cantilever 10", [](KAIKKI_data& m) { SetSpans(m, {10, 3600, 3600, 0}); },
+         "Left cantilever: the length 10 mm is not allowed; it must be 0 (no cantilever) or 25 - 50000 mm.", false},
+        {"negative cantilever", [](KAIKKI_data& m) { SetSpans(m, {0, 3600, 3600, -500}); },
+         "Right cantilever: the length -500 mm is not allowed; it must be 0 (no cantilever) or 25 - 50000 mm.",
+         false},
+        {"negative support width", [](KAIKKI_data& m) { m.Supports.SetReal(1, 0, -100); },
+         "Support B: the width -100 mm is outside the allowed 50 - 999 mm.", false},
+        {"short long piece",
+         [](KAIKKI_data& m) {
+             m.Supports.SetInt(2, 0, 2);
+             m.Supports.SetReal(2, 1, 300);
+         },
+         "Support C: the long support piece of 300 mm is outside the allowed 400 - 6000 mm.", false},
+        {"joint share 0.95",
+         [](KAIKKI_data& m) {
+             m.Supports.SetInt(1, 1, 2);
+             m.Supports.SetReal(1, 2, 0.95);
+         },
+         "Support B: the joint's P1 = 0.95 * L is outside the allowed 0.02 - 0.90 * L.", false},
+        {"joint plate gap 60",
+         [](KAIKKI_data& m) {
+             m.Supports.SetInt(1, 1, 6);
+             m.Supports.SetReal(1, 2, 600);
+             m.Supports.SetReal(1, 3, 60);
+         },
+         "Support B: the joint's P2 = 60 mm is outside the allowed 10 - 50 mm.", false},
+        {"span joint near its support",
+         [](KAIKKI_data& m) {
+             m.Spans.SetInt(1, 1, 1);
+             m.Spans.SetReal(1, 2, 100);
+             m.Spans.SetReal(1, 3, 400);
+         },
+         "Span 1: the span joint's P1 = 100 mm is outside the allowed 200 - 2400 mm.", false},
+        {"span joints overlapping",
+         [](KAIKKI_data& m) {
+             m.Spans.SetInt(2, 1, 3);
+             m.Spans.SetReal(2, 2, 2000);
+             m.Spans.SetReal(2, 3, 1500);
+             m.Spans.SetReal(2, 4, 150);
+         },
+         "Span 2: the span joint does not fit in the span of 3600 mm.", false},
+        {"support missing", [](KAIKKI_data& m) { m.Supports.Remove(3); },
+         "The sheeting has 3 supports; its spans need 4.", false},
+        {"support fastener 99", [](KAIKKI_data& m) { m.Fasteners.SupportFastener = 99; },
+         "The support fastener (number 99)" + catalogue +
+             " Choose a fastener to the supporting structure from the product list.",
+         false},
+        {"joint fastener past the table", [fasteners](KAIKKI_data& m) { m.Fasteners.JointFastener = fasteners; },
+         "The joint fastener (number " + std::to_string(fasteners) + ")" + catalogue +
+             " Choose the fasteners of the joints and the side laps from the product lists.",
+         false},
+        // The file takes side lap fasteners down to -1000; only -1 is none.
+        {"side lap fastener -2", [](KAIKKI_data& m) { m.Fasteners.SeamFastener = -2; },
+         "The side lap fastener (number -2)" + catalogue +
+             " Choose the fasteners of the joints and the side laps from the product lists.",
+         false},
+        {"diaphragm width 0",
+         [](KAIKKI_data& m) {
+             m.DiaphragmOn = 1;
+             m.DiaphragmParameters.Set(11, 0.0);
+         },
+         "Diaphragm action: Building width B [mm] is 0; it must be greater than 0.", false},
+        // Factors: refused by the project file, which names the group and line (the factor's number).
+        {"material factor 0", [](KAIKKI_data& m) { m.Standards.Factor(0) = 0.0; },
+         "Error in group 271, Error number = 1 (code -1)", true},
+        {"support material factor -1.25", [](KAIKKI_data& m) { m.Standards.FactorGrid[0][1] = -1.25; },
+         "Error in group 271, Error number = 4 (code -4)", true},
+        {"fastener factor 0", [](KAIKKI_data& m) { m.Standards.SingleFactor1 = 0.0; },
+         "Error in group 271, Error number = 13 (code -13)", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const fs::path file = EditedExample(folder_, "refused", c.edit);
+        ASSERT_FALSE(file.empty());
+        const fs::path json = folder_ / "refused.json";
+        fs::remove(json);
+        const CliRun run = RunCli({"design", file.string(), "--json", json.string()}, folder_);
+        EXPECT_EQ(run.exitCode, 1);
+        // The message alone: no model messages, nothing about a model that was never built.
+        EXPECT_EQ(run.err, "kirvos-cli design: " + file.string() + ": " + c.message + "\n");
+        if (c.readRefuses) {
+            EXPECT_FALSE(fs::exists(json));
+            continue;
+        }
+        JsonValue result;
+        std::string error;
+        ASSERT_TRUE(testing::JsonReader(ReadText(json)).Read(result, error)) << error;
+        EXPECT_EQ(Member(result, "resultsValid").text, "0");
+        EXPECT_EQ(Member(result, "refusal").text, "\"" + c.message + "\"");
+        EXPECT_TRUE(Member(result, "designResults").items.empty());
+        EXPECT_TRUE(Member(result, "connectionResults").items.empty());
+        EXPECT_TRUE(Member(Member(result, "messages"), "ultimate").items.empty());
+    }
+}
+
+// The free end of a cantilever is reached by one sheet only: it is no joint, and the joint
+// fasteners are not listed there.
+TEST_F(CliDesign, CantileverFreeEndIsNoJoint) {
+    const fs::path json = folder_ / "roof.json";
+    const CliRun run = RunCli({"design", (kExamples / "roof_three_spans.ws1").string(), "--json", json.string()},
+                              folder_);
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    JsonValue result;
+    std::string error;
+    ASSERT_TRUE(testing::JsonReader(ReadText(json)).Read(result, error)) << error;
+    const JsonValue& parts = Member(result, "sheetParts");
+    ASSERT_EQ(parts.items.size(), 2u);
+    EXPECT_EQ(Member(parts.items[0], "start").number, 0.0);  // the left cantilever's free end
+    int supports = 0;
+    for (const JsonValue& place : Member(result, "connectionResults").items) {
+        EXPECT_NE(Member(place, "type").number, 2.0) << "joint place at x = " << Member(place, "x").number;
+        if (Member(place, "type").number == 1.0) ++supports;
+    }
+    EXPECT_EQ(supports, 4);
 }
 
 }  // namespace

@@ -199,7 +199,7 @@ TEST(CalculationRun, LoadCaseNumberingLimitsTheLoadedSpans) {
         CalculationRun run(*model);
         run.RunCalculation(0);
         EXPECT_EQ(model->ResultsValid, spans == 100 ? 1 : 0);
-        EXPECT_EQ(run.UltimateMessages().empty(), spans == 100);
+        EXPECT_EQ(run.Refusal(), spans == 100 ? "" : "Too many spans: 101 (at most 100).");
     }
 }
 

@@ -202,6 +202,24 @@ TEST_F(Connections, JointSecondPlateIsTheOtherSheetAtAPartEnd) {
     }
 }
 
+// A member end that one sheet alone reaches is no joint: the free end of the left cantilever (x = 0)
+// and a division of the sheet within a span (x = 4000) list no joint fasteners.
+TEST_F(Connections, MemberEndsOfOneSheetAreNoJoints) {
+    testing::SetSpans(*model, {1000, 6000, 0});
+    model->SheetParts.Clear();
+    AddPart(*model, 1, 1, 0, 0, 7000);
+    VerhoKayratVektori ends(20, 20);
+    const double members[][3] = {{1, 0, 1000}, {2, 1000, 4000}, {3, 4000, 7000}};
+    for (const auto& m : members) {
+        const int member = static_cast<int>(m[0]);
+        ends.Add({}, {m[1], 0, 0, 100, 0}, {1, 1, member, 0, 0});
+        ends.Add({}, {m[2], 0, 0, 100, 0}, {1, 1, member, 0, 0});
+    }
+    CheckCombination(*model, 0, ends);
+    for (const double x : {0.0, 4000.0}) EXPECT_LT(FindConnection(*model, C::kJointPlace, x), 0) << x;
+    for (const double x : {1000.0, 7000.0}) EXPECT_GE(FindConnection(*model, C::kSupportPlace, x), 0) << x;
+}
+
 TEST_F(Connections, SideLapCountWithAndWithoutDiaphragm) {
     Place p = Check(*model, C::kSeamPlace, 0.0, 0.0);
     EXPECT_EQ(p.check, C::kNothingExceeded);

@@ -126,6 +126,47 @@ TEST(DesignProject, FailuresLeaveNoResultStanding) {
     EXPECT_TRUE(NoResults(*model));
 }
 
+// Input whose results would be wrong is refused before anything is computed: the earlier results
+// go, the input (no sheet parts laid out) stays as it was, and the refusal says why. A factor out
+// of range reaches the calculation only by way of the model itself (the files refuse it).
+TEST(DesignProject, RefusedInputLeavesTheInputAndNoResults) {
+    const struct {
+        const char* name;
+        void (*edit)(KAIKKI_data&);
+        const char* message;
+    } cases[] = {
+        {"negative span", [](KAIKKI_data& m) { SetSpans(m, {0, 6000, -3000, 0}); },
+         "Span 2: the length -3000 mm is outside the allowed 1 - 50000 mm."},
+        {"material factor 0", [](KAIKKI_data& m) { m.Standards.FactorGrid[0][0] = 0.0; },
+         "Partial safety factors: the material factor 1 is 0.000, outside the allowed 0.10 - 10.00."},
+        {"stiffness factor -1", [](KAIKKI_data& m) { m.Standards.FactorGrid[0][3] = -1.0; },
+         "Partial safety factors: the material factor 10 is -1.000, outside the allowed 0.10 - 10.00."},
+        {"load factor -0.1", [](KAIKKI_data& m) { m.Standards.SnowFactors[1] = -0.1; },
+         "Partial safety factors: the load factor 20 is -0.100, outside the allowed 0.00 - 10.00."},
+        {"combination factor 11", [](KAIKKI_data& m) { m.Standards.ImposedPsi[2][0] = 11.0; },
+         "Partial safety factors: the combination factor 51 is 11.000, outside the allowed 0.00 - 10.00."},
+        {"support fastener without a catalogue", [](KAIKKI_data& m) { m.Fasteners.SupportFastener = 0; },
+         "The support fastener (number 0) is not in the fastener catalogue of 0 fasteners."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ProgramFolder folder;
+        auto model = MakeModel(folder);
+        OneSpanProject(*model, 0.741);
+        ASSERT_EQ(DesignProject(*model).Status, kDesignComplete);
+        model->SheetParts.Clear();
+        c.edit(*model);
+        const ProjectInput before = model->Snapshot();
+        const DesignOutcome outcome = DesignProject(*model);
+        EXPECT_EQ(outcome.Status, kDesignRefused);
+        EXPECT_EQ(outcome.Refusal, c.message);
+        EXPECT_EQ(outcome.Passes, 0);
+        EXPECT_TRUE(outcome.UltimateMessages.empty());
+        EXPECT_TRUE(model->Snapshot() == before);
+        EXPECT_TRUE(NoResults(*model));
+    }
+}
+
 // Between load combinations: a set flag stops the envelopes before the first combination.
 TEST(DesignProject, EnvelopesStopBetweenCombinations) {
     ProgramFolder folder;

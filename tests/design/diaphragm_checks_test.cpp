@@ -152,9 +152,8 @@ TEST_F(Diaphragm, ZeroDimensionStopsTheCalculationWithAMessage) {
     CalculationRun run(*model);
     run.RunCalculation(0);
     EXPECT_EQ(model->ResultsValid, 0);
-    ASSERT_EQ(run.UltimateMessages().size(), 1u);
-    EXPECT_NE(run.UltimateMessages()[0].find("Building width B [mm] is 0"), std::string::npos)
-        << run.UltimateMessages()[0];
+    EXPECT_TRUE(run.UltimateMessages().empty());  // no model was built
+    EXPECT_NE(run.Refusal().find("Building width B [mm] is 0"), std::string::npos) << run.Refusal();
     EXPECT_EQ(model->DesignResults.Count(), 0);
 
     // Arrangement 2 takes the width from the spans; the allowed deflection 0 still stops it.

@@ -269,6 +269,14 @@ TEST(LoadSpanTable, RequestsItCannotTabulateAreRefused) {
         {"four spans", [](LoadSpanRequest& r) { r.systems = {4}; }, kTableBadSystem},
         {"narrow support", [](LoadSpanRequest& r) { r.supportWidth = 20.0; }, kTableBadSupport},
         {"long cantilever", [](LoadSpanRequest& r) { r.cantilever = 4000.0; }, kTableBadCantilever},
+        // A cantilever the spans window never stores: 0, or from 25 mm.
+        {"cantilever 10 mm", [](LoadSpanRequest& r) { r.cantilever = 10.0; }, kTableBadCantilever},
+        {"material factor 0",
+         [](LoadSpanRequest& r) {
+             r.factors = PartialFactors{};
+             r.factors->FactorGrid[0][0] = 0.0;
+         },
+         kTableBadFactors},
         {"divisor 0", [](LoadSpanRequest& r) { r.deflectionDivisors = {0.0}; }, kTableBadDivisor},
     };
     for (const Case& c : cases) {

@@ -84,7 +84,9 @@ TEST(ManySpansChecks, TwentySpansGoverningResults) {
     EXPECT_EQ(model.UltimateModel.Members.Count(), 98);
     EXPECT_EQ(model.UltimateCombinations.Count(), 1152);
     EXPECT_EQ(model.DesignResults.Count(), 380);
-    EXPECT_EQ(model.ConnectionResults.Count(), 81);
+    // 21 supports, 19 joints of two laps each, 20 side laps; the free ends of the two cantilevers
+    // are no joints.
+    EXPECT_EQ(model.ConnectionResults.Count(), 79);
 
     // Overall utilisation (%) of the end parts and of one inner part, and what governs them.
     const PiirtoOsatVektori& parts = model.SheetParts;

@@ -214,6 +214,31 @@ TEST(CheckCombination, TwoSpansStandardOneLimitAndShearBelowHalf) {
     EXPECT_NEAR(r.Real(i, 1), 80.0, 0.01);
 }
 
+// The moment-shear interaction is cut off to 0 in every combination (V < 0.5 Vr), so the record
+// keeps the combination nearest to the limit. Favourable permanent factor 0.5 first, unfavourable
+// 1.0 second: at the middle support M = -q L^2 / 8 = -2e6 and -4e6 N*mm, V = 0.625 q L = 2500 and
+// 5000 N; with Mr = 5e6 and Vr = 2e4 the sums are 0.4^2 + 0.125^2 = 0.175625 and 0.8^2 + 0.25^2 =
+// 0.7025: the second combination governs, although the first came first.
+TEST(CheckCombination, InteractionCutOffKeepsTheGoverningCombination) {
+    ProgramFolder folder;
+    auto model = TwoSpans(folder, 1);
+    model->Standards.PermanentFactors[0] = 0.5;
+    CalculationRun run(*model);
+    run.RunCalculation(0);
+    ASSERT_EQ(model->ResultsValid, 1);
+    ASSERT_EQ(model->UltimateCombinations.Count(), 2);
+    double first = 0.0;
+    ASSERT_TRUE(model->UltimateCombinations.Map(0).Find(1, first));
+    ASSERT_EQ(first, 0.5);
+    const MitoitusTulosVektori& r = model->DesignResults;
+    const int i = FindResult(*model, 1, Check::kMomentShear, 4000);
+    ASSERT_GE(i, 0);
+    EXPECT_EQ(r.Real(i, Check::kUtilisation), 0.0);
+    EXPECT_NEAR(r.Real(i, Check::kValue), 0.7025, 1e-5);
+    EXPECT_NEAR(r.Real(i, Check::kSecond), -4e6, 50.0);
+    EXPECT_NEAR(r.Real(i, Check::kThird), 5000.0, 0.5);
+}
+
 TEST(CheckSpans, DeflectionLimitsAndCantileverThreshold) {
     ProgramFolder folder;
     auto model = MakeCheckModel(folder, testing::CheckProfileText());

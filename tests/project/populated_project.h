@@ -106,7 +106,8 @@ inline void Populate(KAIKKI_data& m) {
     }
     for (int n = 1; n <= 8; ++n) m.UserData.AppendLine(12, "project line " + std::to_string(n));
 
-    double value = -3.0;
+    // Every factor distinct and in the range of its kind (0.125 to 9.25).
+    double value = 0.125;
     auto set = [&value](double& slot) { slot = value; value += 0.125; };
     NormiVektori& s = m.Standards;
     for (auto& row : s.FactorGrid) for (double& f : row) set(f);

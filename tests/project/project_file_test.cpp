@@ -106,8 +106,8 @@ TEST_F(ProjectFileTest, FileLayout) {
     EXPECT_STREQ(text.Line(231, 2), "4.500");
     EXPECT_STREQ(text.Line(241, 4), "0");
     EXPECT_STREQ(text.Line(241, 5), "5");
-    EXPECT_STREQ(text.Line(271, 1), "-3.000");   // grid row 1, column 1
-    EXPECT_STREQ(text.Line(271, 2), "-2.500");   // grid row 2, column 1
+    EXPECT_STREQ(text.Line(271, 1), "0.125");    // grid row 1, column 1
+    EXPECT_STREQ(text.Line(271, 2), "0.625");    // grid row 2, column 1
     EXPECT_STREQ(text.Line(291, 1), "1;1.000");
     EXPECT_EQ(text.Lines().back(), "[ ==== 999 ==== ]");
 
@@ -258,6 +258,17 @@ TEST_F(ProjectFileTest, EveryErrorHasItsCodeAndMessageAndKeepsTheOpenProject) {
          "Error in group 271 (data amount)"},
         {"factor 1001", [](FileEdit& f) { f.Set(271, 74, "1001"); }, -74,
          "Error in group 271, Error number = 74"},
+        // Every factor in the range of its kind: resistances are divided by the material factors.
+        {"material factor 0", [](FileEdit& f) { f.Set(271, 1, "0.000"); }, -1,
+         "Error in group 271, Error number = 1"},
+        {"stiffness factor -1", [](FileEdit& f) { f.Set(271, 10, "-1"); }, -10,
+         "Error in group 271, Error number = 10"},
+        {"fastener factor 0.099", [](FileEdit& f) { f.Set(271, 13, "0.099"); }, -13,
+         "Error in group 271, Error number = 13"},
+        {"load factor -0.5", [](FileEdit& f) { f.Set(271, 15, "-0.5"); }, -15,
+         "Error in group 271, Error number = 15"},
+        {"combination factor 10.5", [](FileEdit& f) { f.Set(271, 39, "10.5"); }, -39,
+         "Error in group 271, Error number = 39"},
         {"sheet part line", [](FileEdit& f) { f.Set(281, 2, "a;b;1;2;x"); }, -281,
          "Group 281, line 2: return value=-2 (a;b;1;2;x)"},
         {"diaphragm line", [](FileEdit& f) { f.Set(291, 3, "x;1"); }, -291,

@@ -10,6 +10,7 @@
 
 #include "../records/temp_folder.h"
 #include "project/data_path.h"
+#include "project/factor_ranges.h"
 #include "project/project_model.h"
 
 namespace kirvos {
@@ -138,6 +139,23 @@ TEST_F(StartupFolder, StandardChosenAtStartSelectsItsDataAndDefaults) {
     model.AnnexIndex = 5;
     EXPECT_FALSE(model.SnowPlaceFileName(name));
     EXPECT_EQ(name, "");
+}
+
+// A material factor of 0 in standards.dat would make every resistance infinite: the standard's
+// factors are not taken, and the model says why.
+TEST_F(StartupFolder, StandardWithAFactorOutOfRangeIsRefused) {
+    EXPECT_EQ(KAIKKI_data(ProgramPath()).StandardRefusal, "");
+    Write("standards.dat", {"[ ==== 1 ==== ]", "Std A", "Std B",
+                            "[ ==== 11 ==== ]", "-",
+                            "[ ==== 12 ==== ]", "Annex 1", "Annex 2",
+                            "[ ==== 201 ==== ]", "2.1;2.1;2.1;2.1", "0.000;2.2;2.2;2.2"});
+    Write("languages.dat", {"[ ==== 1 ==== ]", "1", "1", "[ ==== 2 ==== ]", "1"});
+    const KAIKKI_data model(ProgramPath());
+    EXPECT_EQ(model.StandardRefusal,
+              "The factors of the standard Std B, Annex 2 in standards.dat are not used. Partial safety factors: the "
+              "material factor 1 is 0.000, outside the allowed 0.10 - 10.00.");
+    EXPECT_EQ(FirstFactorOutOfRange(model.Standards), -1);
+    EXPECT_DOUBLE_EQ(model.Standards.FactorGrid[0][1], 1.0);
 }
 
 TEST_F(StartupFolder, StandardIndexOutOfRangeIsNotTaken) {
@@ -424,6 +442,49 @@ TEST(DataPath, ProgramFolderRule) {
         EXPECT_EQ(DataFilePath(c.program, c.name), c.path);
     }
     EXPECT_EQ(DataFilePath("/opt/kirvos", std::string("a\0b", 3)), "");
+}
+
+// Where the data are found: beside the executable when languages.dat lies there (a build tree), else
+// in the installed data folder named relative to the executable's folder, else nowhere.
+TEST(DataPath, DataBesideTheExecutableOrInstalled) {
+    TempFolder tree;
+    const std::filesystem::path root(tree.File(""));
+    std::filesystem::create_directories(root / "bin");
+    std::filesystem::create_directories(root / "share/kirvos");
+    const std::string executable = (root / "bin/kirvos").string();
+    const std::string installed = (root / "share/kirvos/kirvos").string();
+    auto place = [&](const char* folder, bool present) {
+        const std::filesystem::path file = root / folder / "languages.dat";
+        if (present) std::ofstream(file) << "[ ==== 1 ==== ]\n";
+        else std::filesystem::remove(file);
+    };
+    const std::string absolute = (root / "share/kirvos").string();
+    struct Case { bool beside; bool inShare; std::string relative; std::string expected; };
+    const Case cases[] = {
+        {true, true, "../share/kirvos", executable},   // a build tree wins over an installation
+        {true, false, "../share/kirvos", executable},
+        {false, true, "../share/kirvos", installed},
+        {false, true, "../share/kirvos/", installed},
+        {false, true, absolute, installed},  // an absolute folder
+        {false, false, "../share/kirvos", executable},  // no data anywhere: runs without them
+        {false, true, "", executable},
+        {false, true, "../missing", executable},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.beside ? "beside " : "") + (c.inShare ? "installed " : "") + c.relative);
+        place("bin", c.beside);
+        place("share/kirvos", c.inShare);
+        EXPECT_EQ(DataProgramPath(executable, c.relative), c.expected);
+    }
+    EXPECT_EQ(DataProgramPath("kirvos", "../share/kirvos"), "kirvos");
+
+    // The installed folder then serves every data file through the model.
+    place("bin", false);
+    place("share/kirvos", true);
+    std::ofstream(root / "share/kirvos/steelgrades.dat") << "S1;1;0;235;0;0\n";
+    const KAIKKI_data model(DataProgramPath(executable, "../share/kirvos"));
+    EXPECT_EQ(model.DataFilePath("user.dat"), (root / "share/kirvos/user.dat").string());
+    EXPECT_EQ(model.SteelGrades.Count(), 1);
 }
 
 TEST_F(StartupFolder, CatalogueNamesCannotLeaveTheProgramFolder) {

@@ -51,6 +51,20 @@ TEST(SheetPartVector, AssignThicknessTriesOpenAndFailingParts) {
     EXPECT_EQ(parts.AssignThickness(0), 0);
 }
 
+// The part that governs the sheeting: the highest overall utilisation, the first of equal ones,
+// never a short support piece (which is no sheet part and keeps its own values).
+TEST(SheetPartVector, GoverningPartHasTheHighestOverallUse) {
+    PiirtoOsatVektori parts(30, 30);
+    EXPECT_EQ(parts.GoverningPart(), -1);
+    AddPart(parts, -1, 0, 250.0);
+    EXPECT_EQ(parts.GoverningPart(), -1);
+    AddPart(parts, 1, 1, 74.3);
+    AddPart(parts, 2, 1, 97.8);
+    AddPart(parts, 3, 1, 97.8);
+    AddPart(parts, 4, 1, 12.0);
+    EXPECT_EQ(parts.GoverningPart(), 2);
+}
+
 TEST(ElementVector, LookupsByElementNumber) {
     ElementtiVektori elements(100, 100);
     EXPECT_EQ(elements.Breakpoints.Tolerance(), 0.5);
@@ -138,6 +152,34 @@ TEST(DesignResultVector, SpanChecksMatchOnSpanAndDeflectionTiesOnSize) {
     EXPECT_EQ(results.Real(2, 0), 9000);
 }
 
+// An interaction cut off to 0 in every combination keeps the combination nearest to the limit, the
+// one with the largest sum of ratios (real 2); a utilisation that is round-off is stored as 0.
+TEST(DesignResultVector, InteractionTiesKeepTheLargerSumAndRoundOffIsZero) {
+    MitoitusTulosVektori results(100, 100);
+    using R = MitoitusTulosVektori;
+    for (int kind : {R::kMomentReaction, R::kMomentShear}) {
+        SCOPED_TRACE(kind);
+        results.Clear();
+        Store(results, {1, kind, 0, 4000, 0, 0.10});
+        Store(results, {1, kind, 0, 4000, 0, 0.30});   // nearer the limit: replaces
+        Store(results, {1, kind, 0, 4000, 0, 0.20});   // farther: stays
+        ASSERT_EQ(results.Count(), 1);
+        EXPECT_EQ(results.Real(0, R::kValue), 0.30);
+        Store(results, {1, kind, 0, 4000, 55, 0.25});  // a utilisation above 0 governs
+        EXPECT_EQ(results.Real(0, R::kUtilisation), 55);
+        Store(results, {1, kind, 0, 4000, 55, 0.90});  // equal utilisation, larger sum
+        EXPECT_EQ(results.Real(0, R::kValue), 0.90);
+    }
+    results.Clear();
+    Store(results, {1, R::kSupportMoment, 0, 0, 4.3e-14, 1e-9});
+    Store(results, {1, R::kSupportMoment, 0, 6000, -5e-10, 0});
+    Store(results, {1, R::kSupportMoment, 0, 9000, 2e-9, 0});
+    ASSERT_EQ(results.Count(), 3);
+    EXPECT_EQ(results.Real(0, R::kUtilisation), 0.0);
+    EXPECT_EQ(results.Real(1, R::kUtilisation), 0.0);
+    EXPECT_EQ(results.Real(2, R::kUtilisation), 2e-9);  // small, but not round-off
+}
+
 TEST(DesignResultVector, StopsAddingAtTheRecordLimit) {
     MitoitusTulosVektori results(100, 100);
     for (int i = 0; i < CheckResultVektori::kMaxResults; ++i) Store(results, {1, 1, 0, double(i), 1, 0});
@@ -173,6 +215,10 @@ TEST(ConnectionResultVector, PlacesWithinATenthOfAMillimetreAreOne) {
     StoreConnection(results, 1, 100.0, 3, 10);   // more fasteners: replaces and keeps the order
     EXPECT_DOUBLE_EQ(results.Real(0, 0), 100.0);
     EXPECT_EQ(results.Real(0, 1), 3);
+
+    const int roundOff = StoreConnection(results, 2, 5000.0, 1, 5.6e-14);  // a place without force
+    ASSERT_GE(roundOff, 0);
+    EXPECT_EQ(results.Real(roundOff, LiitosTulosVektori::kUtilisation), 0.0);
 }
 
 }  // namespace

@@ -135,6 +135,48 @@ TEST(StandardsFile, MissingAnnexChangesNothing) {
     ExpectRow(one.FactorGrid[0], {5.0, 5.0, 5.0, 5.0});
 }
 
+// A factor outside the range of its kind refuses the whole selection: nothing changes, and the
+// factor and its value are reported. Load and combination factors may be 0, material factors not.
+TEST(StandardsFile, FactorOutOfRangeRefusesTheStandard) {
+    const struct {
+        const char* name;
+        int group;
+        const char* row;
+        int factor;  // -1: taken
+        double value;
+    } cases[] = {
+        {"material factor 0", 101, "0;1.1;1.2;1.3", 0, 0.0},
+        {"stiffness factor 0.05", 101, "1.0;1.1;1.2;0.05", 9, 0.05},
+        {"negative load factor", 133, "0;1.6;-0.5;1.6;0;1.0", 24, -0.5},
+        {"combination factor 10.5", 142, "0.6;10.5;0.0", 41, 10.5},
+        {"imposed category factor -1", 152, "0.72;0.52;-1", 49, -1.0},
+        {"zero load and combination factors", 141, "0;0;0", -1, 0.0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        NormiVektori s = TwoStandards();
+        s.Assign([&] {
+            std::vector<std::string> lines = s.Lines();
+            const std::string header = "[ ==== " + std::to_string(c.group) + " ==== ]";
+            for (std::size_t i = 0; i + 1 < lines.size(); ++i) {
+                if (lines[i] == header) lines[i + 1] = c.row;
+            }
+            return lines;
+        }());
+        const PartialFactors before = s;
+        NormiVektori::RefusedFactor refused;
+        const int status = s.SelectStandard(0, 0, &refused);
+        if (c.factor < 0) {
+            EXPECT_EQ(status, 0);
+            continue;
+        }
+        EXPECT_EQ(status, NormiVektori::kStandardFactorsRefused);
+        EXPECT_EQ(refused.factor, c.factor);
+        EXPECT_DOUBLE_EQ(refused.value, c.value);
+        for (int i = 0; i < PartialFactors::kCount; ++i) EXPECT_EQ(s.Factor(i), before.Factor(i)) << i;
+    }
+}
+
 TEST(StandardsFile, SnowPlaceFileName) {
     const NormiVektori s = TwoStandards();
     std::string name = "unchanged";

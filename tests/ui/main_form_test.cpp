@@ -572,8 +572,8 @@ private slots:
         Action(*f.form, "HelpContentsItem")->trigger();
         f.form->findChild<QToolButton*>("LogoImage")->click();
         QCOMPARE(f.openedUrls.size(), 2);
-        // Help document 2 is not shipped, so the first document of the group opens.
-        QCOMPARE(f.openedUrls[0], QUrl::fromLocalFile(KIRVOS_BIN_DIR "/help/en/index.html"));
+        // Help, Contents opens document 2, the main window's page; the logo the contents.
+        QCOMPARE(f.openedUrls[0], QUrl::fromLocalFile(KIRVOS_BIN_DIR "/help/en/main_window.html"));
         QCOMPARE(f.openedUrls[1], QUrl::fromLocalFile(KIRVOS_BIN_DIR "/help/en/index.html"));
     }
 

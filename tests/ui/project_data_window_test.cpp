@@ -16,6 +16,10 @@
 #include <QTest>
 #include <QUndoStack>
 
+#include <algorithm>
+#include <string>
+#include <vector>
+
 #include "dialog_test_support.h"
 #include "ui/partial_factor_window.h"
 #include "ui/program_windows.h"
@@ -283,6 +287,31 @@ private slots:
         QCOMPARE(f->document().UndoStack().undoText(), WithoutAccelerator(f->document().Text(401, 1)));
         f->document().UndoStack().undo();
         QCOMPARE(test::ProjectFileText(f->document()), before);
+    }
+
+    // A standard whose factors in standards.dat lie outside their ranges (a material factor of 0) is
+    // refused with the reason: the lists go back to the standard the factors belong to.
+    void StandardWithAFactorOutOfRange()
+    {
+        // standards.dat as read at start, with the national code's first material factor 0: the
+        // file's text is no project input, so it is changed in place (and put back at the end).
+        NormiVektori& standards = const_cast<KAIKKI_data&>(Model()).Standards;
+        const std::vector<std::string> original = standards.Lines();
+        std::vector<std::string> lines = original;
+        const auto row = std::find(lines.begin(), lines.end(), "[ ==== 101 ==== ]");
+        QVERIFY(row != lines.end() && row + 1 != lines.end());
+        *(row + 1) = "0.000;1.0;1.0;1.0";
+        standards.Assign(lines);
+        Open();
+        const PartialFactors before = w->Input().Standards;
+        Box("StandardCB")->setCurrentIndex(kNationalCode);
+        QCOMPARE(f->messages.size(), std::size_t(1));
+        QVERIFY(f->messages[0].text.contains(QStringLiteral("the material factor 1 is 0.000")));
+        QCOMPARE(Box("StandardCB")->currentIndex(), kSecondStandard);
+        QCOMPARE(Box("AnnexCB")->currentIndex(), Model().AnnexIndex);
+        for (int i = 0; i < PartialFactors::kCount; ++i) QCOMPARE(w->Input().Standards.Factor(i), before.Factor(i));
+        QTest::keyClick(w, Qt::Key_Escape);
+        standards.Assign(original);
     }
 
     // The factor button opens the factor window on the working copy with the standard chosen; its

@@ -219,6 +219,27 @@ private slots:
         QCOMPARE(document->UndoStack().undoText(), QString("slope"));
     }
 
+    // The governing checks a design writes into the sheet parts are in the user's language, not in
+    // the one the data files start with.
+    void WorkingCopyDesignsInTheUserLanguage_data()
+    {
+        QTest::addColumn<int>("language");
+        QTest::addColumn<QString>("check");
+        QTest::newRow("English") << 1 << "Support reaction (support D)";
+        QTest::newRow("Finnish") << 2 << "Tukireaktio (tuki D)";
+    }
+    void WorkingCopyDesignsInTheUserLanguage()
+    {
+        QFETCH(int, language);
+        QFETCH(QString, check);
+        auto document = test::OpenExample();
+        document->SetLanguages(language, language);
+        test::Calculation calculation = test::Calculate(*document);
+        QVERIFY(document->AdoptResults(*calculation.work, calculation.revision, "Design"));
+        const PiirtoOsatVektori& parts = document->Model().SheetParts;
+        QCOMPARE(QString::fromUtf8(parts.Text(parts.GoverningPart(), PiirtoOsatVektori::kCheckName)), check);
+    }
+
     void ResultsOfAnOutdatedInputAreRefused()
     {
         auto document = test::OpenExample();

@@ -1,0 +1,162 @@
+#include "ui/live_verdict.h"
+
+#include <QLabel>
+#include <QStatusBar>
+#include <QTimer>
+#include <QtConcurrent/QtConcurrentRun>
+
+#include <algorithm>
+
+#include "design/design_project.h"
+#include "project/project_model.h"
+#include "ui/input_dialog_support.h"
+#include "ui/project_document.h"
+#include "ui/ui_text.h"
+
+namespace kirvos {
+
+LiveVerdict::LiveVerdict(ProjectDocument& document, QStatusBar& statusBar, QObject* parent)
+    : QObject(parent), document_(document)
+{
+    label_ = new QLabel(&statusBar);
+    label_->setObjectName(QStringLiteral("LiveVerdictLabel"));
+    label_->setFrameShape(QFrame::StyledPanel);
+    label_->setFrameShadow(QFrame::Sunken);
+    label_->setMinimumWidth(300);
+    label_->setTextFormat(Qt::PlainText);
+    statusBar.addPermanentWidget(label_);
+    pool_.setMaxThreadCount(1);
+
+    timer_ = new QTimer(this);
+    timer_->setSingleShot(true);
+    timer_->setInterval(kPause);
+    connect(timer_, &QTimer::timeout, this, [this] {
+        if (running_) {
+            pending_ = true;
+        } else {
+            Start();
+        }
+    });
+    connect(&document_, &ProjectDocument::inputChanged, this, &LiveVerdict::InputChanged);
+    connect(&watcher_, &QFutureWatcherBase::finished, this, &LiveVerdict::RunFinished);
+    label_->setToolTip(document_.Text(212, 2));
+    InputChanged();
+}
+
+LiveVerdict::~LiveVerdict()
+{
+    watcher_.disconnect(this);
+    if (running_) cancel_->store(true);
+    watcher_.waitForFinished();
+}
+
+void LiveVerdict::SetEnabled(bool on)
+{
+    if (on == enabled_) return;
+    enabled_ = on;
+    label_->setVisible(on);
+    if (!on) {
+        timer_->stop();
+        pending_ = false;
+        if (running_) cancel_->store(true);
+        return;
+    }
+    if (running_) {
+        pending_ = true;
+    } else {
+        Start();
+    }
+}
+
+void LiveVerdict::ApplyLanguage()
+{
+    label_->setToolTip(document_.Text(212, 2));
+    ShowVerdict();
+    // The check name shown is in the language of its run: a new run brings the new language.
+    if (shown_.Designed) InputChanged();
+}
+
+bool LiveVerdict::Current() const { return anyShown_ && shown_.Revision == document_.InputRevision() && !running_; }
+
+void LiveVerdict::InputChanged()
+{
+    if (!enabled_) return;
+    // A run of input that no longer stands is of no use.
+    if (running_) cancel_->store(true);
+    SetStyle(true);
+    const bool quiet = !running_ && !timer_->isActive() && (!sinceStart_.isValid() || sinceStart_.elapsed() >= kPause);
+    if (quiet) {
+        Start();
+    } else {
+        timer_->start();
+    }
+}
+
+void LiveVerdict::Start()
+{
+    timer_->stop();
+    pending_ = false;
+    running_ = true;
+    sinceStart_.start();
+    cancel_ = std::make_shared<std::atomic<bool>>(false);
+    const std::uint64_t revision = document_.InputRevision();
+    std::shared_ptr<KAIKKI_data> work(document_.MakeWorkingCopy());
+    watcher_.setFuture(QtConcurrent::run(&pool_, [work, cancel = cancel_, revision] {
+        Verdict verdict;
+        verdict.Revision = revision;
+        const DesignOutcome outcome = DesignProject(*work, {}, cancel.get());
+        if (outcome.Status == kDesignCancelled) {
+            verdict.Stopped = true;
+            return verdict;
+        }
+        if (outcome.Status == kDesignComplete) {
+            verdict.Designed = true;
+            const PiirtoOsatVektori& parts = work->SheetParts;
+            const int governing = parts.GoverningPart();
+            if (governing >= 0) {
+                verdict.Utilisation = std::max(0.0, parts.Real(governing, PiirtoOsatVektori::kOverallUse));
+                verdict.Check = FromUtf8(parts.Text(governing, PiirtoOsatVektori::kCheckName)).trimmed();
+            }
+        }
+        return verdict;
+    }));
+}
+
+void LiveVerdict::RunFinished()
+{
+    running_ = false;
+    const Verdict verdict = watcher_.result();
+    if (!enabled_) return;
+    if (!verdict.Stopped && verdict.Revision == document_.InputRevision()) {
+        shown_ = verdict;
+        anyShown_ = true;
+        ShowVerdict();
+        emit verdictShown();
+    }
+    if (pending_) Start();
+}
+
+void LiveVerdict::ShowVerdict()
+{
+    QString text;
+    colour_ = QStringLiteral("#6b6b6b");
+    if (anyShown_ && shown_.Designed) {
+        text = FormatNumber(shown_.Utilisation, 1) + QStringLiteral(" %");
+        if (!shown_.Check.isEmpty()) text += QStringLiteral(" \u2014 ") + shown_.Check;
+        colour_ = QLatin1String(shown_.Utilisation <= kComfortable ? "#1b7d3a"
+                                : shown_.Utilisation <= kLimit     ? "#a86400"
+                                                                   : "#c62828");
+    } else if (anyShown_) {
+        text = document_.Text(212, 1);
+    }
+    label_->setText(text);
+    SetStyle(false);
+}
+
+void LiveVerdict::SetStyle(bool stale)
+{
+    label_->setStyleSheet(QStringLiteral("QLabel { color: %1; font-weight: bold; font-style: %2; padding: 0 6px; }")
+                              .arg(colour_, QLatin1String(stale ? "italic" : "normal")));
+}
+
+}  // namespace kirvos

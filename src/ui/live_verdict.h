@@ -1,0 +1,96 @@
+#pragma once
+// The live verdict: after every accepted change of the project input, the main window's status bar
+// shows the highest utilisation of the sheets that the input would give and its governing check
+// ("74.3 % — Support reaction (support D)"), coloured green up to 90 %, amber up to 100 % and red
+// above, or "no design" when the input cannot be calculated.
+//
+// It is the Design button's calculation (DesignProject, with the thickness search where a part's
+// thickness is left open) run on a working copy of the project on a worker thread; the project, its
+// results and ResultsValid are never touched. Changes are debounced: a change after a quiet spell
+// starts a run at once, further changes within kPause ms of a run's start wait until kPause ms
+// after the last of them, so a burst of changes costs one run. A run whose input has been changed
+// meanwhile is stopped, and its verdict is never shown. Until the new verdict arrives the old one is
+// shown in italics.
+
+#include <QObject>
+#include <QElapsedTimer>
+#include <QFutureWatcher>
+#include <QString>
+#include <QThreadPool>
+
+#include <atomic>
+#include <cstdint>
+#include <memory>
+
+class QLabel;
+class QStatusBar;
+class QTimer;
+
+namespace kirvos {
+
+class ProjectDocument;
+
+class LiveVerdict : public QObject {
+    Q_OBJECT
+
+public:
+    // How long changes must pause before a run, ms.
+    static constexpr int kPause = 200;
+    // Colour bands of the highest utilisation, %.
+    static constexpr double kComfortable = 90.0;
+    static constexpr double kLimit = 100.0;
+
+    // What a run found for one input revision.
+    struct Verdict {
+        std::uint64_t Revision = 0;
+        bool Designed = false;    // the design is complete (its utilisations may exceed 100 %)
+        double Utilisation = 0.0; // highest overall utilisation of the sheet parts, %
+        QString Check;            // its governing check, as the sheet checks name it
+        bool Stopped = false;     // the run was stopped on request: nothing to show
+    };
+
+    // Shows the verdict in a label at the right of the status bar and follows the document's input.
+    LiveVerdict(ProjectDocument& document, QStatusBar& statusBar, QObject* parent = nullptr);
+    // Stops a run that is going and waits for its worker.
+    ~LiveVerdict() override;
+
+    // Switches the verdict on (a run starts for the input as it stands) or off (any run is stopped,
+    // the label hidden).
+    void SetEnabled(bool on);
+    bool IsEnabled() const { return enabled_; }
+    // Texts after a change of the user-interface language; the check names come from the next run.
+    void ApplyLanguage();
+
+    // The verdict shown, and whether it belongs to the input as it stands now.
+    const Verdict& Shown() const { return shown_; }
+    bool Current() const;
+    QLabel& Label() const { return *label_; }
+
+signals:
+    // A verdict has been put into the label.
+    void verdictShown();
+
+private:
+    void InputChanged();
+    void Start();
+    void RunFinished();
+    void ShowVerdict();
+    // The label in the verdict's colour; italic while the verdict no longer belongs to the input.
+    void SetStyle(bool stale);
+
+    ProjectDocument& document_;
+    QLabel* label_ = nullptr;
+    QTimer* timer_ = nullptr;
+    QThreadPool pool_;  // one worker of its own, beside the program's other background work
+    QFutureWatcher<Verdict> watcher_;
+    std::shared_ptr<std::atomic<bool>> cancel_;
+    QElapsedTimer sinceStart_;  // since the last run was started
+    Verdict shown_;
+    QString colour_;
+    bool anyShown_ = false;
+    bool enabled_ = true;
+    bool running_ = false;
+    bool pending_ = false;  // the pause ended during a run: start again when it is over
+};
+
+}  // namespace kirvos

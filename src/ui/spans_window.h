@@ -1,0 +1,78 @@
+#pragma once
+// The spans window: the list of spans, the length editor, the two cantilevers and the summary of
+// the sheeting's length. Changing a length, adding a span at the right end, deleting spans and
+// changing the cantilevers are each one command of the project document; the structure itself is
+// changed by the core (project/structure_edits.h), which keeps the supports and loads consistent.
+
+#include <QMessageBox>
+#include <QWidget>
+
+#include <vector>
+
+#include "ui/program_window.h"
+
+class QComboBox;
+class QLabel;
+class QListWidget;
+class QPushButton;
+
+namespace kirvos {
+
+class ProjectDocument;
+class TMainForm;
+class ValueGrid;
+
+class TJanneIkkunaFRM : public QWidget, public ProgramWindow {
+    Q_OBJECT
+
+public:
+    // Lengths a span or cantilever may be given, mm.
+    static constexpr double kMaxLength = 50000.0;
+    // An inner span (not the first or last) is at least this long, mm.
+    static constexpr double kMinInnerSpan = 50.0;
+    // A cantilever is none (0) or at least this long, mm.
+    static constexpr double kMinCantilever = 25.0;
+
+    TJanneIkkunaFRM(ProjectDocument& document, TMainForm& mainForm);
+
+    void ApplyLanguage() override;
+    // Rebuilds the list, the selection, the cantilevers and the summary from the project.
+    void Refresh() override;
+
+    // Shows the length of the one selected span in the editor (blank for several).
+    void ShowSelected();
+    void AddBTNClick();
+    void ChangeBTNClick();
+    void DeleteBTNClick();
+    void CantileversBTNClick();
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    // Window caption, labels, buttons and editor captions in the user-interface language.
+    void SetCaptions();
+    // Span record indices (1-based lines) of the selected list lines, ascending.
+    std::vector<int> SelectedSpans() const;
+    void Message(QMessageBox::Icon icon, const QString& text);
+    QString Caption() const;
+
+    ProjectDocument& document_;
+    TMainForm& mainForm_;
+    QLabel* spansLabel_ = nullptr;
+    QListWidget* spans_ = nullptr;
+    QLabel* editorLabel_ = nullptr;
+    ValueGrid* editor_ = nullptr;
+    QPushButton* add_ = nullptr;
+    QPushButton* change_ = nullptr;
+    QPushButton* delete_ = nullptr;
+    QLabel* leftLabel_ = nullptr;
+    QComboBox* left_ = nullptr;
+    QLabel* rightLabel_ = nullptr;
+    QComboBox* right_ = nullptr;
+    QPushButton* cantilevers_ = nullptr;
+    QLabel* summary_ = nullptr;
+    bool refreshing_ = false;
+};
+
+}  // namespace kirvos

@@ -1,0 +1,197 @@
+// The live verdict in the main window's status bar: the same highest utilisation and governing
+// check as the Design button, computed on a copy without touching the project or its results,
+// one run for a burst of changes, "no design" for input that cannot be calculated, the Windows
+// menu switch, and how soon it follows a change on the 20-span sheeting.
+
+#include <QAction>
+#include <QElapsedTimer>
+#include <QLabel>
+#include <QPushButton>
+#include <QSettings>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QUndoStack>
+
+#include <algorithm>
+
+#include "design_projects.h"
+#include "ui/calculation_window.h"
+#include "ui/design_window.h"
+#include "ui/input_dialog_support.h"
+#include "ui/live_verdict.h"
+#include "ui/program_windows.h"
+#include "ui_fixture.h"
+
+namespace kirvos {
+
+class LiveVerdictTest : public QObject {
+    Q_OBJECT
+
+private:
+    std::unique_ptr<test::MainFormFixture> f;
+    QTemporaryDir folder;
+
+    LiveVerdict& Verdict() { return f->form->Verdict(); }
+    ProjectDocument& Document() { return f->document(); }
+    bool WaitForVerdict(int timeout = 20000)
+    {
+        return QTest::qWaitFor([this] { return Verdict().Current(); }, timeout);
+    }
+    void Open(const QString& path)
+    {
+        QString message;
+        QCOMPARE(Document().OpenProject(path, message), 0);
+    }
+    void SnowLoad(double value)
+    {
+        Document().Edit(QStringLiteral("Loads"), [value](KAIKKI_data& m) { m.Loads.SnowLoad = value; }, {});
+    }
+
+private slots:
+    void initTestCase()
+    {
+        test::Init();
+        QVERIFY(folder.isValid());
+        f = std::make_unique<test::MainFormFixture>(
+            std::vector<WindowEntry>{DesignWindowEntry(), CalculationWindowEntry()});
+        QVERIFY(f->started);
+        QVERIFY(Verdict().IsEnabled());
+    }
+    void cleanupTestCase() { f.reset(); }
+
+    // The verdict is the Design button's highest utilisation with its governing check, and getting
+    // it leaves the project, its results and its history as they were.
+    void SameAsTheDesignButton_data()
+    {
+        QTest::addColumn<QString>("example");
+        QTest::addColumn<QString>("colour");
+        QTest::newRow("three spans") << "roof_three_spans.ws1" << "#1b7d3a";  // 74.3 %
+        QTest::newRow("wall") << "wall_wind.ws1" << "#a86400";  // 99.9 %
+    }
+    void SameAsTheDesignButton()
+    {
+        QFETCH(QString, example);
+        QFETCH(QString, colour);
+        Open(test::ExamplePath(example.toLatin1().constData()));
+        const QString before = test::ProjectFileText(Document());
+        const int commands = Document().UndoStack().count();
+        QVERIFY(WaitForVerdict());
+        QCOMPARE(Document().Model().ResultsValid, 0);
+        QCOMPARE(Document().Model().DesignResults.Count(), 0);
+        QCOMPARE(test::ProjectFileText(Document()), before);
+        QCOMPARE(Document().UndoStack().count(), commands);
+        const LiveVerdict::Verdict verdict = Verdict().Shown();
+        QVERIFY(verdict.Designed);
+
+        auto* window = f->Dialog<TMitoitusFRM>(MainCommand::Design);
+        window->show();
+        QTest::mouseClick(window->findChild<QPushButton*>(QStringLiteral("MitoitaBTN")), Qt::LeftButton);
+        QCOMPARE(Document().Model().ResultsValid, 1);
+        const QString sheetUse = window->findChild<QLabel*>(QStringLiteral("SheetUseLabel"))->text();
+        window->hide();
+        QCOMPARE(FormatNumber(verdict.Utilisation, 1) + QStringLiteral(" %"), sheetUse);
+        const PiirtoOsatVektori& parts = Document().Model().SheetParts;
+        const QString check = QString::fromUtf8(parts.Text(parts.GoverningPart(), PiirtoOsatVektori::kCheckName));
+        QCOMPARE(verdict.Check, check);
+        QCOMPARE(Verdict().Label().text(), sheetUse + QStringLiteral(" \u2014 ") + check);
+        QVERIFY(Verdict().Label().styleSheet().contains(colour));
+    }
+
+    // Over 100 % is red; input that cannot be calculated shows "no design".
+    void ExceededAndNoDesign()
+    {
+        Open(test::ExamplePath());
+        QVERIFY(WaitForVerdict());
+        SnowLoad(12.0);
+        QVERIFY(WaitForVerdict());
+        QVERIFY(Verdict().Shown().Utilisation > 100.0);
+        QVERIFY(Verdict().Label().styleSheet().contains(QLatin1String("#c62828")));
+
+        Open(test::WriteZeroLengthProject(folder.path()));
+        QVERIFY(WaitForVerdict());
+        QVERIFY(!Verdict().Shown().Designed);
+        QCOMPARE(Verdict().Label().text(), Document().Text(212, 1));
+    }
+
+    // A burst of changes costs one run, for the input the burst ends with.
+    void BurstOfChangesGivesOneVerdict()
+    {
+        Open(test::ExamplePath());
+        QVERIFY(WaitForVerdict());
+        QSignalSpy shown(&Verdict(), &LiveVerdict::verdictShown);
+        for (double snow : {2.0, 2.2, 2.4, 2.6, 2.8, 3.0}) {
+            SnowLoad(snow);
+            QTest::qWait(20);
+        }
+        QVERIFY(WaitForVerdict());
+        QTest::qWait(3 * LiveVerdict::kPause);
+        QCOMPARE(shown.count(), 1);
+        QCOMPARE(Verdict().Shown().Revision, Document().InputRevision());
+    }
+
+    // The Windows menu switch: off hides the verdict and runs nothing; on brings it back for the
+    // input as it stands; the choice is kept for the next session.
+    void WindowsMenuSwitch()
+    {
+        Open(test::ExamplePath());
+        QVERIFY(WaitForVerdict());
+        auto* item = f->form->findChild<QAction*>(QStringLiteral("WindowsLiveVerdictItem"));
+        QVERIFY(item != nullptr && item->isCheckable() && item->isChecked());
+        QCOMPARE(item->text(), Document().Text(205, 8));
+        item->trigger();
+        QVERIFY(!Verdict().IsEnabled());
+        QVERIFY(Verdict().Label().isHidden());
+        QSignalSpy shown(&Verdict(), &LiveVerdict::verdictShown);
+        SnowLoad(3.5);
+        QTest::qWait(4 * LiveVerdict::kPause);
+        QCOMPARE(shown.count(), 0);
+        QVERIFY(!Verdict().Current());
+        QCOMPARE(QSettings().value(QStringLiteral("LiveVerdict")).toBool(), false);
+
+        item->trigger();
+        QVERIFY(!Verdict().Label().isHidden());
+        QVERIFY(WaitForVerdict());
+        QCOMPARE(QSettings().value(QStringLiteral("LiveVerdict")).toBool(), true);
+    }
+
+    // How soon the verdict follows a change on the 20-span sheeting: within 300 ms with the
+    // thicknesses chosen (one pass). With the thicknesses left to the search (five passes) the time is
+    // measured and reported.
+    void FollowsAChangeQuickly_data()
+    {
+        QTest::addColumn<int>("thickness");
+        QTest::addColumn<int>("limit");  // ms; 0: measured only
+        QTest::newRow("thicknesses chosen") << 3 << 300;
+        QTest::newRow("thickness search") << 0 << 0;
+    }
+    void FollowsAChangeQuickly()
+    {
+        QFETCH(int, thickness);
+        QFETCH(int, limit);
+        const QString path = test::WriteManySpansProject(folder.path(), thickness);
+        QVERIFY(!path.isEmpty());
+        Open(path);
+        QVERIFY(WaitForVerdict(60000));
+        QVERIFY(Verdict().Shown().Designed);
+        qint64 fastest = -1;
+        QElapsedTimer clock;
+        for (double snow : {2.6, 2.7, 2.8}) {
+            // After a quiet spell, as when the designer has typed a value and pressed Enter.
+            QTest::qWait(2 * LiveVerdict::kPause);
+            clock.start();
+            SnowLoad(snow);
+            QVERIFY(WaitForVerdict(60000));
+            const qint64 elapsed = clock.elapsed();
+            fastest = fastest < 0 ? elapsed : std::min(fastest, elapsed);
+        }
+        qInfo("live verdict on 20 spans (%s): %lld ms from the change to the label (fastest of 3)",
+              QTest::currentDataTag(), static_cast<long long>(fastest));
+        if (limit > 0) QVERIFY2(fastest < limit, qPrintable(QStringLiteral("%1 ms").arg(fastest)));
+    }
+};
+
+}  // namespace kirvos
+
+QTEST_MAIN(kirvos::LiveVerdictTest)
+#include "live_verdict_test.moc"
