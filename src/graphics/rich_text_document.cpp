@@ -56,6 +56,8 @@ QFont ReportFont() {
     QFont font(QStringLiteral("Arial"));
     font.setStyleHint(QFont::SansSerif);
     font.setPointSizeF(kReportPoints);
+    // No ligatures: text copied or searched in a PDF reads "fi", not one ligature character.
+    font.setStyleStrategy(QFont::PreferNoShaping);
     return font;
 }
 
