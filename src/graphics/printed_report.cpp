@@ -23,6 +23,7 @@
 #include "project/project_model.h"
 #include "report/report_documents.h"
 #include "report/report_file.h"
+#include "report/rich_text_writers.h"
 
 inline void InitialiseGraphicsResources() { Q_INIT_RESOURCE(graphics_resources); }
 
@@ -361,13 +362,23 @@ bool WriteSvgPages(const PrintedReport& report, const std::string& path) {
 
 int WritePrintedReport(KAIKKI_data& project, const std::string& path, const PrintSelection& selection,
                        int language) {
-    const std::string extension = ReportExtension(path);
-    const bool known = extension == "pdf" || extension == "svg" || extension == "rtf" || extension == "html" ||
-                       extension == "htm" || extension == "txt";
-    if (!known) return kReportUnknownFormat;
+    if (!IsPrintedReportFormat(path)) return kReportUnknownFormat;
     if (const int status = SelectReportLanguage(project, language); status != kReportWritten) return status;
-    if (extension == "txt") return WriteReportFile(project, path, selection, 0);
+    return WritePrintedReport(project, path, selection);
+}
 
+bool IsPrintedReportFormat(const std::string& path) {
+    const std::string extension = ReportExtension(path);
+    return extension == "pdf" || extension == "svg" || extension == "rtf" || extension == "html" ||
+           extension == "htm" || extension == "txt";
+}
+
+int WritePrintedReport(const KAIKKI_data& project, const std::string& path, const PrintSelection& selection) {
+    if (!IsPrintedReportFormat(path)) return kReportUnknownFormat;
+    const std::string extension = ReportExtension(path);
+    if (extension == "txt")
+        return WriteWholeFile(path, ToPlainText(BuildReport(project, selection), true)) ? kReportWritten
+                                                                                          : kReportNotWritten;
     const PrintedReport report(project, selection);
     bool written = false;
     if (extension == "pdf") {

@@ -79,6 +79,10 @@ private:
 // ReportFileStatus; nothing is written but the report's own files.
 int WritePrintedReport(KAIKKI_data& project, const std::string& path, const PrintSelection& selection,
                        int language);
+// The same in the report texts loaded now.
+int WritePrintedReport(const KAIKKI_data& project, const std::string& path, const PrintSelection& selection);
+// Whether the extension of path names a format the printed report is written in.
+bool IsPrintedReportFormat(const std::string& path);
 
 // The files an SVG export of `pages` pages writes for path (NAME.svg: NAME-1.svg ...).
 std::vector<std::string> SvgPageFiles(const std::string& path, int pages);

@@ -199,6 +199,7 @@ constexpr TextKeyRange kKeys[] = {
     {U, 446, 1, 6, false, "", "design window: thickness and doubling choices, thickness range"},
 
     {U, 461, 1, 10, false, "", "print window: caption and controls"},
+    {U, 461, 11, 13, false, "", "print window: save button, file filters, the message of a failed write"},
     {U, 462, 1, 11, false, "", "print window: report sections"},
     {U, 481, 1, 5, false, "", "curves window: caption, copy button, quantities"},
     {U, 482, 1, 2, false, "", "curves window: sheet part selector"},

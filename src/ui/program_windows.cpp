@@ -31,6 +31,7 @@ std::vector<WindowEntry> ProgramWindows()
     windows.push_back(DesignWindowEntry());
 
     // TTulostusFRM, print
+    windows.push_back(PrintWindowEntry());
 
     // TKayratFRM, curves
     windows.push_back(CurvesWindowEntry());
