@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # Renders every window of the desktop program, with an example project open, to PNG files in
 # docs/screenshots/ (offscreen platform, main window 1280 x 800, no display needed).
+# Also writes the printed report of the example, docs/report-example.pdf, with its pages as
+# docs/screenshots/report-page-N.png.
 # Usage: bash scripts/screenshots.sh [build-folder] [FILE.ws1]
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
@@ -11,3 +13,10 @@ if [ ! -f "$build/CMakeCache.txt" ]; then
 fi
 cmake --build "$build" -j"$(nproc)" --target kirvos-screenshots
 QT_QPA_PLATFORM=offscreen QT_SCALE_FACTOR=1 "$build/bin/kirvos-screenshots" "$top/docs/screenshots" "$example"
+
+# The example's printed report with every section, and its pages as PNG (pdftoppm of poppler-utils).
+cmake --build "$build" -j"$(nproc)" --target kirvos-cli
+(cd "$top" && "$build/bin/kirvos-cli" design "$(realpath --relative-to="$top" "$example")" \
+  --report docs/report-example.pdf --sections all --date 12.12.2026 >/dev/null)
+rm -f "$top"/docs/screenshots/report-page-*.png
+pdftoppm -r 96 -png "$top/docs/report-example.pdf" "$top/docs/screenshots/report-page"

@@ -24,6 +24,7 @@
 #include "ui/main_form.h"
 #include "ui/program_windows.h"
 #include "ui/project_document.h"
+#include "ui/ui_text.h"
 
 namespace kirvos {
 
@@ -211,7 +212,7 @@ void TTulostusFRM::SaveBTNClick()
     const QString base = document_.HasSavedFile() ? QFileInfo(document_.FileName()).completeBaseName()
                                                   : QStringLiteral("report");
     const QString path =
-        mainForm_.Prompts().saveFileName(document_.Text(kTexts, 11).remove(QStringLiteral("...")),
+        mainForm_.Prompts().saveFileName(WithoutAccelerator(document_.Text(kTexts, 11)).remove(QStringLiteral("...")),
                                          base + QStringLiteral(".pdf"), document_.Text(kTexts, 12));
     if (!path.isEmpty()) SaveReport(path);
 }

@@ -19,6 +19,7 @@
 #include "ui/print_window.h"
 #include "ui/program_windows.h"
 #include "dialog_test_support.h"
+#include "mnemonic_check.h"
 #include "ui_fixture.h"
 
 namespace kirvos {
@@ -109,6 +110,10 @@ private slots:
         QVERIFY(Find<QCheckBox>("CheckBoxFileName")->isVisible());
         QVERIFY(Find<QCheckBox>("CheckBoxFileName")->isChecked());
         QVERIFY(!Find<QCheckBox>("CheckBoxMustaValko")->isChecked());
+        // Every control has its own Alt letter.
+        const QStringList letters = test::VisibleMnemonics(*window_);
+        QCOMPARE(letters.size(), 10);
+        QCOMPARE(test::RepeatedMnemonics(letters), QStringList());
         window_->hide();
 
         // With diaphragm action on the list ends with its item, checked.
