@@ -77,7 +77,6 @@ std::string Today() {
     return text;
 }
 
-
 int Write(KAIKKI_data& model, const std::string& path, const PrintSelection& selection, int language,
           DrawingSession& drawing) {
 #ifdef KIRVOS_WITH_GRAPHICS

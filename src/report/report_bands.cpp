@@ -150,6 +150,8 @@ std::vector<ReportBand> ReportBands(const KAIKKI_data& project, const PrintSelec
         WriteFasteners(&project, &text, options);
         AddText(bands, ReportBandKind::Fasteners, std::move(text));
     }
+    // Text bands as well as pictures say whether they print in colour.
+    for (ReportBand& band : bands) band.Colour = colour;
     return bands;
 }
 

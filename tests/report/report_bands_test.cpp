@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -123,7 +124,8 @@ TEST(ReportBands, OnlyTheChosenFastenerBlocksArePrinted)
         {{5, 7}, true, false, true},
     };
     for (const Case& c : cases) {
-        const ReportBand* band = Find(ReportBands(*p, Select(c.codes)), Kind::Fasteners);
+        const std::vector<ReportBand> bands = ReportBands(*p, Select(c.codes));
+        const ReportBand* band = Find(bands, Kind::Fasteners);
         ASSERT_NE(band, nullptr);
         EXPECT_TRUE(Holds(band->Text, "FASTENER DESIGN"));
         EXPECT_EQ(Holds(band->Text, "FASTENERS TO THE SUPPORTING STRUCTURE"), c.support);
@@ -160,7 +162,8 @@ TEST(ReportBands, ProductPictureOnlyFromTheSelectedProfilesOwnFile)
     // The program's data folder has the picture files of its catalogue.
     KAIKKI_data p(std::string(KIRVOS_DATA_DIR) + "/kirvos");
     ASSERT_GT(p.Profiles.Count(), 1);
-    const ReportBand* product = Find(ReportBands(p, Select({1})), Kind::ProductPicture);
+    const std::vector<ReportBand> bands = ReportBands(p, Select({1}));
+    const ReportBand* product = Find(bands, Kind::ProductPicture);
     ASSERT_NE(product, nullptr);
     EXPECT_EQ(product->PictureFile, p.DataFilePath(p.Profiles.Text(p.Profiles.SelectedProfile, 2)));
 
@@ -189,7 +192,7 @@ TEST(ReportBands, PageHeaderTexts)
     EXPECT_EQ(PageNumberText(header, 2, 5), "Page 2");
 
     // A site that is unfilled ("?"), empty or missing prints as one blank.
-    for (const char* site : {"?", "", nullptr}) {
+    for (const char* site : std::initializer_list<const char*>{"?", "", nullptr}) {
         std::vector<std::string> lines = {"[ ==== 12 ==== ]", "Customer", "?", "?"};
         if (site != nullptr) lines.push_back(site);
         p->UserData.Assign(lines);
@@ -241,7 +244,10 @@ TEST(ReportBands, LabelsKeepAGapAndColumnsStayAligned)
         EXPECT_EQ(l.substr(at - 2, 2), "  ") << l;
     }
     EXPECT_GT(results, 10);
-    EXPECT_NE(line("Support B").find("M/Mr + R/Rr"), std::string::npos);
+    // The long interaction lines were the ones that broke out of the column: they are among them.
+    EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), [](const std::string& l) {
+        return l.find("M/Mr + R/Rr") != std::string::npos && l.find("Utilisation = ") != std::string::npos;
+    }));
 
     // Header rows end with their last heading, underlined or not.
     for (const ReportBand& band : bands)
