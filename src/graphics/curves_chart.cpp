@@ -283,6 +283,14 @@ void DrawCurves(QPainter& painter, const QRectF& target, const KAIKKI_data& mode
     auto* chart = new CurvesChart;  // owned by the scene
     chart->SetMonochrome(monochrome);
     chart->DrawCurves(model, quantity, part, 2);
+    // A picture too low for the value axis's whole title keeps its unit ("[kNm/m]"): the report
+    // names the curve above the picture, and an elided title would read as a fault.
+    if (auto* y = static_cast<QValueAxis*>(chart->axes(Qt::Vertical).front()); y != nullptr) {
+        const QString title = y->titleText();
+        const qsizetype unit = title.lastIndexOf(QLatin1Char('['));
+        if (unit > 0 && QFontMetricsF(y->titleFont()).horizontalAdvance(title) > 0.75 * logical.height())
+            y->setTitleText(title.mid(unit));
+    }
     scene.addItem(chart);
     chart->setGeometry(logical);
     scene.setSceneRect(logical);
