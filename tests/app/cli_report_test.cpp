@@ -33,6 +33,10 @@ CommandRun Cli(const std::string& arguments, bool withErrors = false) {
     return Shell(std::string(KIRVOS_BIN_DIR) + "/kirvos-cli " + arguments, withErrors);
 }
 
+const std::string kExample = std::string(KIRVOS_SOURCE_DIR) + "/examples/roof_three_spans.ws1";
+
+#ifdef KIRVOS_WITH_GRAPHICS
+
 std::string ReadFile(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
     return std::string(std::istreambuf_iterator<char>(in), {});
@@ -46,10 +50,6 @@ std::size_t Count(const std::string& text, const std::string& what) {
     for (std::size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + what.size())) ++count;
     return count;
 }
-
-const std::string kExample = std::string(KIRVOS_SOURCE_DIR) + "/examples/roof_three_spans.ws1";
-
-#ifdef KIRVOS_WITH_GRAPHICS
 
 class CliReport : public ::testing::Test {
 protected:
