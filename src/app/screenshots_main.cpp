@@ -183,8 +183,12 @@ int main(int argc, char* argv[])
         if (QMdiSubWindow* frame = form.ChildFrame(code)) {
             const bool minimised = frame->isMinimized();
             frame->showNormal();
+            // The picture windows at the size a designer reads them at, not their small place in the layout.
+            const QRect layoutPlace = frame->geometry();
+            if (code == 1 || code == 5) frame->resize(1100, 620);
             QWidget& window = *form.ChildWindow(code);
             ok = SavePages(*frame, window, folder, window.objectName()) && ok;
+            frame->setGeometry(layoutPlace);
             if (minimised) frame->showMinimized();
         }
     }

@@ -82,7 +82,7 @@ constexpr double kMinRow = 0.012;
 // Font sizes, points: the picture's texts at most kTextPoints and at most kTextHeight T high, and
 // the load labels at most kRowText of their band's height.
 constexpr double kTextPoints = 7.5;
-constexpr double kTextHeight = 0.012;
+constexpr double kTextHeight = 0.016;
 constexpr double kRowText = 0.75;
 constexpr double kMinTextPoints = 3.0;
 constexpr double kPointsPerMm = 72.0 / 25.4;
