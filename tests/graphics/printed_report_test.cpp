@@ -1,0 +1,115 @@
+// The printed report's pages: a heading never left alone at the foot of a page, every page painted
+// with its header, and the pages alike on devices of any resolution.
+#include <gtest/gtest.h>
+
+#include <QAbstractTextDocumentLayout>
+#include <QImage>
+#include <QPainter>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTextLayout>
+#include <cmath>
+#include <memory>
+#include <string>
+
+#include "design/design_project.h"
+#include "graphics/printed_report.h"
+#include "project/project_model.h"
+#include "report/report_bands.h"
+#include "picture_fixture.h"
+
+namespace kirvos {
+namespace {
+
+class PrintedExample : public ::testing::Test {
+protected:
+    void SetUp() override {
+        std::string message;
+        ASSERT_EQ(model_->OpenProjectFile(KIRVOS_SOURCE_DIR "/examples/roof_three_spans.ws1", message), 0) << message;
+        ASSERT_EQ(DesignProject(*model_).Status, kDesignComplete);
+    }
+    std::unique_ptr<KAIKKI_data> model_ = std::make_unique<KAIKKI_data>(testing::kProgram);
+};
+
+// Page of a block's first line, in a document whose page height is the report body's.
+int PageOfBlock(const QTextDocument& document, const QTextBlock& block) {
+    const QTextLayout* layout = block.layout();
+    const double y = layout->position().y() + (layout->lineCount() > 0 ? layout->lineAt(0).y() : 0.0);
+    return static_cast<int>(std::floor((y + 0.5) / document.pageSize().height()));
+}
+
+bool IsHeading(const QTextBlock& block) {
+    if (block.text().trimmed().isEmpty() || block.begin().atEnd()) return false;
+    const QTextCharFormat format = block.begin().fragment().charFormat();
+    return format.font().bold() || format.fontUnderline();
+}
+
+TEST_F(PrintedExample, HeadingsStayWithWhatTheyHead) {
+    PrintSelection selection = DefaultPrintSelection(*model_);
+    selection.Sections = {1, 2, 3, 11, 12, 13, 4, 5, 6, 7};
+    const PrintedReport report(*model_, selection);
+    ASSERT_GE(report.PageCount(), 3);
+    const QTextDocument& document = report.Document();
+    int headings = 0;
+    for (QTextBlock b = document.begin(); b.isValid(); b = b.next()) {
+        if (!IsHeading(b)) continue;
+        ++headings;
+        QTextBlock next = b.next();
+        while (next.isValid() && (next.text().trimmed().isEmpty() || IsHeading(next))) next = next.next();
+        if (!next.isValid()) continue;
+        EXPECT_EQ(PageOfBlock(document, next), PageOfBlock(document, b)) << b.text().toStdString();
+    }
+    EXPECT_GT(headings, 20);
+}
+
+// Every page has the header with its number; a page painted at 300 dots per inch shows what the
+// page at 96 shows, only finer (the layout does not follow the device).
+TEST_F(PrintedExample, PagesCarryTheHeaderAndPaintAlikeOnEveryDevice) {
+    PrintSelection selection = DefaultPrintSelection(*model_);
+    selection.Date = "12.12.2026";
+    const PrintedReport report(*model_, selection);
+    const int pages = report.PageCount();
+    for (int page = 0; page < pages; ++page) {
+        const QString text = report.PageText(page);
+        EXPECT_TRUE(text.contains(QStringLiteral("Page %1 of %2").arg(page + 1).arg(pages))) << page;
+        EXPECT_TRUE(text.startsWith(QStringLiteral("KIRVOS\nDesign of profiled steel sheeting"))) << page;
+    }
+
+    // Ink per row band of the first page at both resolutions: the rows with ink coincide.
+    auto inkRows = [&](double dpi) {
+        const double scale = dpi / 96.0;
+        QImage image(static_cast<int>(std::lround(794 * scale)), static_cast<int>(std::lround(1123 * scale)),
+                     QImage::Format_RGB32);
+        const int dotsPerMetre = static_cast<int>(std::lround(dpi / 0.0254));
+        image.setDotsPerMeterX(dotsPerMetre);
+        image.setDotsPerMeterY(dotsPerMetre);
+        image.fill(Qt::white);
+        QPainter painter(&image);
+        report.PaintPage(painter, 0);
+        painter.end();
+        std::vector<bool> rows(1123 / 8, false);  // bands of 8 pixels of 96 per inch
+        for (int y = 0; y < image.height(); ++y) {
+            const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+            for (int x = 0; x < image.width(); ++x)
+                if (qGray(line[x]) < 128) {
+                    const std::size_t band = static_cast<std::size_t>(y / scale / 8.0);
+                    if (band < rows.size()) rows[band] = true;
+                    break;
+                }
+        }
+        return rows;
+    };
+    const std::vector<bool> screen = inkRows(96.0);
+    const std::vector<bool> print = inkRows(300.0);
+    int differ = 0;
+    int inked = 0;
+    for (std::size_t i = 0; i < screen.size(); ++i) {
+        differ += screen[i] != print[i] ? 1 : 0;
+        inked += screen[i] ? 1 : 0;
+    }
+    EXPECT_GT(inked, 40);
+    EXPECT_LE(differ, 4);  // a band at an edge of a line may tip either way
+}
+
+}  // namespace
+}  // namespace kirvos
