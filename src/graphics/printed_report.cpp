@@ -98,6 +98,7 @@ void NewBlock(QTextCursor& cursor) {
 
 PrintedReport::PrintedReport(const KAIKKI_data& model, const PrintSelection& selection)
     : model_(model),
+      colour_(selection.Colour != 0),
       bands_(ReportBands(model, selection)),
       header_(PageHeaderOf(model, selection)),
       pictures_(std::make_unique<ReportPictures>(model)),
@@ -242,7 +243,25 @@ void PrintedReport::PaintHeader(QPainter& painter, int page) const {
     painter.drawText(QRectF(left + kSiteX, top, kPageNumberRight - kSiteX, kHeaderLine), Qt::AlignRight | Qt::AlignTop,
                      pageNumber);
     QSvgRenderer logo(QStringLiteral(":/report/logo.svg"));
-    if (logo.isValid()) logo.render(&painter, QRectF(left + kBodyWidth - kLogoWidth, top, kLogoWidth, kLogoHeight));
+    const QRectF logoRect(left + kBodyWidth - kLogoWidth, top, kLogoWidth, kLogoHeight);
+    if (logo.isValid() && colour_) {
+        logo.render(&painter, logoRect);
+    } else if (logo.isValid()) {
+        // In black and white the logo is drawn in greys, at 600 dots per inch of the page.
+        QImage image((logoRect.size() * 600.0 / 96.0).toSize(), QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::transparent);
+        QPainter grey(&image);
+        logo.render(&grey);
+        grey.end();
+        for (int y = 0; y < image.height(); ++y) {
+            auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
+            for (int x = 0; x < image.width(); ++x) {
+                const int g = qGray(line[x]);  // of premultiplied colours: premultiplied grey
+                line[x] = qRgba(g, g, g, qAlpha(line[x]));
+            }
+        }
+        painter.drawImage(logoRect, image);
+    }
     painter.setPen(QPen(Qt::black, 1.0));
     painter.drawLine(QPointF(left, top + kRuleY), QPointF(left + kBodyWidth, top + kRuleY));
 }

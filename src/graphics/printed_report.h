@@ -66,6 +66,7 @@ private:
     void PaintFooter(QPainter& painter) const;
 
     const KAIKKI_data& model_;
+    bool colour_ = true;  // false: black and white, the logo in greys too
     std::vector<ReportBand> bands_;
     ReportPageHeader header_;
     std::unique_ptr<ReportPictures> pictures_;

@@ -1,5 +1,5 @@
 // The printed report's pages: a heading never left alone at the foot of a page, every page painted
-// with its header, and the pages alike on devices of any resolution.
+// with its header, the pages alike on devices of any resolution, black and white without colour.
 #include <gtest/gtest.h>
 
 #include <QAbstractTextDocumentLayout>
@@ -8,6 +8,7 @@
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QTextLayout>
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <string>
@@ -109,6 +110,32 @@ TEST_F(PrintedExample, PagesCarryTheHeaderAndPaintAlikeOnEveryDevice) {
     }
     EXPECT_GT(inked, 40);
     EXPECT_LE(differ, 4);  // a band at an edge of a line may tip either way
+}
+
+// Black and white: no colour on any page, the header's logo and the pictures included.
+TEST_F(PrintedExample, BlackAndWhitePagesHaveNoColour) {
+    PrintSelection selection = DefaultPrintSelection(*model_);
+    selection.Sections.push_back(kSectionMomentCurve);
+    selection.Colour = 0;
+    const PrintedReport report(*model_, selection);
+    for (int page = 0; page < report.PageCount(); ++page) {
+        QImage image(794, 1123, QImage::Format_RGB32);
+        image.setDotsPerMeterX(3780);
+        image.setDotsPerMeterY(3780);
+        image.fill(Qt::white);
+        QPainter painter(&image);
+        report.PaintPage(painter, page);
+        painter.end();
+        int coloured = 0;
+        for (int y = 0; y < image.height(); ++y) {
+            const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+            for (int x = 0; x < image.width(); ++x) {
+                const int r = qRed(line[x]), g = qGreen(line[x]), b = qBlue(line[x]);
+                if (std::max({r, g, b}) - std::min({r, g, b}) > 24) ++coloured;
+            }
+        }
+        EXPECT_EQ(coloured, 0) << "page " << page + 1;
+    }
 }
 
 }  // namespace
