@@ -94,7 +94,7 @@ bool SavePages(QWidget& shown, QWidget& window, const QDir& folder, const QStrin
 }
 
 // The design window before a calculation (the project opened afresh), and the calculation window
-// showing the messages of a model that cannot be solved (the project's spans made of no length).
+// showing the messages of a model that cannot be solved.
 bool SaveDesignWindows(kirvos::TMainForm& form, const QDir& folder)
 {
     QWidget* window = form.CommandWindow(kirvos::MainCommand::Design);
@@ -109,10 +109,12 @@ bool SaveDesignWindows(kirvos::TMainForm& form, const QDir& folder)
     QTemporaryDir temporary;
     kirvos::KAIKKI_data model(form.Document().Model().ProgramPath);
     std::string message;
-    const QString path = temporary.filePath(QStringLiteral("no_spans.ws1"));
+    const QString path = temporary.filePath(QStringLiteral("unsolvable.ws1"));
     if (!temporary.isValid() || model.ReadProjectFile(project.toStdString(), message) != 0) return false;
-    for (int i = 0; i < model.Spans.Count(); ++i) model.Spans.SetReal(i, 0, 0.0);
+    // One sheet part of no length, its thickness left to the search: its analysis model has no nodes,
+    // members, supports or loads.
     model.SheetParts.Clear();
+    model.SheetParts.Add({"", ""}, {100, 100, 100, 100, -1, -1, -1, -1, -1, -1}, {1, 2, 0, 0, 1});
     if (model.WriteProjectFile(path.toStdString()) != 0) return false;
     if (form.Document().OpenProject(path, text) != 0) return false;
     auto* timer = new QTimer(&form);
@@ -202,13 +204,9 @@ int main(int argc, char* argv[])
         window->hide();
     }
     ok = SaveStructureDialogs(form, folder) && ok;
-    // Windows that other windows open: the pages of the project data window, the factor window on
-    // each of its pages, and the snow load window.
+    // Windows that other windows open: the factor window on each of its pages, and the snow load window.
     if (QWidget* projectData = form.CommandWindow(kirvos::MainCommand::ProjectData)) {
         projectData->show();
-        auto* pages = projectData->findChild<QTabWidget*>(QStringLiteral("PageControl1"));
-        pages->setCurrentIndex(1);
-        ok = Save(*projectData, folder, projectData->objectName() + QStringLiteral("-information")) && ok;
         kirvos::PartialFactors factors = form.Document().Model().Standards;
         const kirvos::KAIKKI_data& model = form.Document().Model();
         kirvos::TVarmuusKerroinFRM factorWindow(form.Document(), projectData, model.StandardIndex, model.AnnexIndex,
