@@ -251,6 +251,9 @@ public:
     void operator()(const IntegerLine& l, int value) { text_.AppendLine(l.group, FormatInt(value)); }
     void operator()(const RealLine& l, double value) { text_.AppendLine(l.group, FormatReal(value, l.decimals)); }
     void operator()(const RecordGroup& g, const DOFvektori& table) {
+        // A table that a missing group would leave at its default is written even when empty, so
+        // that it reads back empty.
+        if (g.keepWhenMissing) text_.AddGroup(g.group);
         for (int i = 0; i < table.Count(); ++i) text_.AppendLine(g.group, RecordLine(table, i));
     }
     void operator()(const InformationGroups& g, const CSVTiedosto& information) {
