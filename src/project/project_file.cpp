@@ -261,6 +261,8 @@ public:
         Lines(g.projectGroup, information, InformationGroups::kProjectLines);
     }
     void operator()(const PairGroup& g, const DOFlukuparivektori& pairs) {
+        // Written even when empty: a missing group reads back as the start-up pairs.
+        text_.AddGroup(g.group);
         std::string line;
         for (int i = 0; i < pairs.Count(); ++i) {
             pairs.FormatPair(i, line);
