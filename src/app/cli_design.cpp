@@ -82,18 +82,6 @@ int ParseOptions(int argc, char** argv, DesignOptions& options) {
     return 0;
 }
 
-// The program path the data files are found beside: a file name inside the folder given, or the
-// running executable itself (links resolved) when the data lie beside it, else the installed data
-// folder.
-std::string ProgramPathFor(const DesignOptions& options) {
-    std::error_code error;
-    if (!options.programDir.empty()) {
-        return (std::filesystem::absolute(options.programDir, error) / "kirvos-cli").string();
-    }
-    const std::filesystem::path self = std::filesystem::canonical("/proc/self/exe", error);
-    return error ? std::string() : DataProgramPath(self.string(), KIRVOS_INSTALLED_DATA);
-}
-
 // The part's thickness as the design window names it after a calculation ("" when none is chosen).
 std::string ThicknessName(const KAIKKI_data& model, int index) {
     const char* label = model.SheetParts.Text(index, PiirtoOsatVektori::kLabel);
@@ -235,7 +223,7 @@ int RunDesignCommand(int argc, char** argv) {
     DesignOptions options;
     if (const int usage = ParseOptions(argc, argv, options); usage != 0) return usage;
 
-    KAIKKI_data model(ProgramPathFor(options));
+    KAIKKI_data model(CliProgramPath(options.programDir));
     std::string message;
     if (const int code = model.OpenProjectFile(options.file, message); code != 0) {
         std::fprintf(stderr, "kirvos-cli design: %s: %s (code %d)\n", options.file.c_str(), message.c_str(), code);
@@ -276,6 +264,13 @@ int RunDesignCommand(int argc, char** argv) {
         std::fprintf(stderr, "kirvos-cli design: %s: the analysis model could not be solved\n", options.file.c_str());
     }
     return exitCode;
+}
+
+std::string CliProgramPath(const std::string& programDir) {
+    std::error_code error;
+    if (!programDir.empty()) return (std::filesystem::absolute(programDir, error) / "kirvos-cli").string();
+    const std::filesystem::path self = std::filesystem::canonical("/proc/self/exe", error);
+    return error ? std::string() : DataProgramPath(self.string(), KIRVOS_INSTALLED_DATA);
 }
 
 }  // namespace kirvos

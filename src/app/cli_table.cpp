@@ -280,13 +280,6 @@ int ParseRequest(const TableOptions& options, LoadSpanRequest& request) {
     return 0;
 }
 
-std::string ProgramPathFor(const std::string& programDir) {
-    std::error_code error;
-    if (!programDir.empty()) return (std::filesystem::absolute(programDir, error) / "kirvos-cli").string();
-    const std::filesystem::path self = std::filesystem::canonical("/proc/self/exe", error);
-    return error ? std::string() : self.string();
-}
-
 const char* StatusMessage(int status) {
     switch (status) {
     case kTableNoStandard: return "no such standard";
@@ -445,7 +438,7 @@ int RunTableCommand(int argc, char** argv) {
         return UsageError("--out must name a .csv, .html or .pdf file");
     }
 
-    const std::string programPath = ProgramPathFor(options.programDir);
+    const std::string programPath = CliProgramPath(options.programDir);
     KAIKKI_data model(programPath);
     if (const int failed = ResolveNames(model, options, request); failed != 0) return failed;
 

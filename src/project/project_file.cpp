@@ -251,6 +251,9 @@ public:
     void operator()(const IntegerLine& l, int value) { text_.AppendLine(l.group, FormatInt(value)); }
     void operator()(const RealLine& l, double value) { text_.AppendLine(l.group, FormatReal(value, l.decimals)); }
     void operator()(const RecordGroup& g, const DOFvektori& table) {
+        // A table that a missing group would leave at its default is written even when empty, so
+        // that it reads back empty.
+        if (g.keepWhenMissing) text_.AddGroup(g.group);
         for (int i = 0; i < table.Count(); ++i) text_.AppendLine(g.group, RecordLine(table, i));
     }
     void operator()(const InformationGroups& g, const CSVTiedosto& information) {
@@ -258,6 +261,8 @@ public:
         Lines(g.projectGroup, information, InformationGroups::kProjectLines);
     }
     void operator()(const PairGroup& g, const DOFlukuparivektori& pairs) {
+        // Written even when empty: a missing group reads back as the start-up pairs.
+        text_.AddGroup(g.group);
         std::string line;
         for (int i = 0; i < pairs.Count(); ++i) {
             pairs.FormatPair(i, line);

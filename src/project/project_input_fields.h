@@ -61,7 +61,7 @@ struct UnstoredLine {
 };
 
 // A record table, one line per record in table order; the group is written only when the table has
-// records. Reading: a present group replaces the records; a missing one keeps them (keepWhenMissing)
+// records, or always when keepWhenMissing. Reading: a present group replaces the records; a missing one keeps them (keepWhenMissing)
 // or leaves the table empty.
 struct RecordGroup {
     int group;

@@ -49,6 +49,7 @@ TLaskentaFRM::TLaskentaFRM(ProjectDocument& document, QWidget* parent)
       document_(document)
 {
     setObjectName(QStringLiteral("TLaskentaFRM"));
+    SetHelpDocument(kHelpDesign);
     pool_.setMaxThreadCount(1);
     BuildControls();
     ApplyLanguage();

@@ -61,6 +61,7 @@ TMitoitusFRM::TMitoitusFRM(ProjectDocument& document, TMainForm& mainForm)
     : QDialog(&mainForm), document_(document), mainForm_(mainForm)
 {
     setObjectName(QStringLiteral("TMitoitusFRM"));
+    SetHelpDocument(kHelpDesign);
     setMinimumSize(750, 500);
     resize(1240, 660);
 
@@ -79,7 +80,6 @@ TMitoitusFRM::TMitoitusFRM(ProjectDocument& document, TMainForm& mainForm)
     closeButton_->setObjectName(QStringLiteral("SuljeBTN"));
     helpButton_ = new QPushButton(this);
     helpButton_->setObjectName(QStringLiteral("OhjeBTN"));
-    helpButton_->setShortcut(QKeySequence::HelpContents);
     auto* buttons = new QHBoxLayout;
     buttons->addStretch(1);
     buttons->addWidget(closeButton_);
@@ -445,7 +445,7 @@ void TMitoitusFRM::InfoBTNClick()
     if (QFileInfo(path).isFile()) mainForm_.Prompts().openUrl(QUrl::fromLocalFile(path));
 }
 
-void TMitoitusFRM::OhjeBTNClick() { ShowHelpDocument(this, kHelpDocument); }
+void TMitoitusFRM::OhjeBTNClick() { ShowHelpDocument(this, HelpDocument()); }
 
 TLaskentaFRM& TMitoitusFRM::CalculationWindow()
 {

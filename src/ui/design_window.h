@@ -56,8 +56,6 @@ public:
     // cells and the two overall labels carry it under kStatusRole.
     enum UseStatus { kNoResult = 0, kWithinLimits = 1, kExceeded = 2 };
     static constexpr int kStatusRole = Qt::UserRole + 1;
-    // Help document of the window.
-    static constexpr int kHelpDocument = 5;
 
     TMitoitusFRM(ProjectDocument& document, TMainForm& mainForm);
 

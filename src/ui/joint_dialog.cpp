@@ -26,7 +26,6 @@ namespace {
 constexpr int kSupportJointTypes = 9;
 constexpr int kSpanJointTypes = 4;
 // The help document of this dialog.
-constexpr int kHelpDocument = 8;
 
 // One parameter field of a joint type.
 struct Field {
@@ -129,6 +128,7 @@ TJatkosFRM::TJatkosFRM(ProjectDocument& document, SupportEdit& edit, int mode, Q
     : QDialog(parent), document_(document), edit_(edit), mode_(mode == kSpanJoints ? kSpanJoints : kSupportJoints)
 {
     setObjectName(QStringLiteral("TJatkosFRM"));
+    SetHelpDocument(kHelpJoint);
     typeLabel_ = new QLabel(this);
     typeLabel_->setObjectName(QStringLiteral("TypeLBL"));
     types_ = new QListWidget(this);
@@ -247,6 +247,6 @@ void TJatkosFRM::OkBTNClick()
     accept();
 }
 
-void TJatkosFRM::HelpBTNClick() { ShowHelpDocument(this, kHelpDocument); }
+void TJatkosFRM::HelpBTNClick() { ShowHelpDocument(this, HelpDocument()); }
 
 }  // namespace kirvos

@@ -17,6 +17,7 @@
 #include <QDialog>
 
 #include "project/structure_edits.h"
+#include "ui/program_window.h"
 
 class QComboBox;
 class QLabel;
@@ -27,7 +28,7 @@ namespace kirvos {
 
 class ProjectDocument;
 
-class TJatkosFRM : public QDialog {
+class TJatkosFRM : public QDialog, public ProgramWindow {
     Q_OBJECT
 
 public:
@@ -42,7 +43,7 @@ public:
     void HelpBTNClick();
 
 private:
-    void ApplyLanguage();
+    void ApplyLanguage() override;
     // Rebuilds the parameter fields (and the picture) for the type chosen in the list.
     void TypeChanged();
 

@@ -28,7 +28,6 @@ namespace {
 const RefreshCodes kSpanJointRefresh{kStructurePictureWindow, kSupportsWindow, kSpanJointsWindow, kCurvesWindow};
 
 // The help document of the joints.
-constexpr int kHelpDocument = 8;
 
 enum Column { kSpanColumn, kJointColumn, kColumns };
 
@@ -54,6 +53,7 @@ TAukkoJatkosFRM::TAukkoJatkosFRM(ProjectDocument& document, TMainForm& mainForm)
     : QWidget(&mainForm), document_(document), mainForm_(mainForm)
 {
     setObjectName(QStringLiteral("TAukkoJatkosFRM"));
+    SetHelpDocument(kHelpSpanJoints);
     // 200 to 300 wide; with its title bar at least 300 high.
     setMinimumSize(200, 270);
     setMaximumWidth(300);
@@ -214,6 +214,6 @@ void TAukkoJatkosFRM::StoreBTNClick()
     ShowInputMessage(this, QMessageBox::Critical, document_.Text(111, 1), text);
 }
 
-void TAukkoJatkosFRM::HelpBTNClick() { mainForm_.ShowHelp(kHelpDocument); }
+void TAukkoJatkosFRM::HelpBTNClick() { mainForm_.ShowHelp(HelpDocument()); }
 
 }  // namespace kirvos

@@ -55,6 +55,7 @@ TJanneIkkunaFRM::TJanneIkkunaFRM(ProjectDocument& document, TMainForm& mainForm)
     : QWidget(&mainForm), document_(document), mainForm_(mainForm)
 {
     setObjectName(QStringLiteral("TJanneIkkunaFRM"));
+    SetHelpDocument(kHelpSpans);
     setMinimumSize(240, 330);
 
     spansLabel_ = new QLabel(this);

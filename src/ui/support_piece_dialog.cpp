@@ -24,7 +24,6 @@ namespace {
 constexpr int kLongPiece = 2;
 constexpr int kPieceTypes = 3;
 // The help document of this dialog.
-constexpr int kHelpDocument = 7;
 
 }  // namespace
 
@@ -32,6 +31,7 @@ TTukipalaFRM::TTukipalaFRM(ProjectDocument& document, SupportEdit& edit, QWidget
     : QDialog(parent), document_(document), edit_(edit)
 {
     setObjectName(QStringLiteral("TTukipalaFRM"));
+    SetHelpDocument(kHelpSupportPiece);
     typeLabel_ = new QLabel(this);
     typeLabel_->setObjectName(QStringLiteral("PieceLBL"));
     types_ = new QListWidget(this);
@@ -109,6 +109,6 @@ void TTukipalaFRM::OkBTNClick()
     accept();
 }
 
-void TTukipalaFRM::HelpBTNClick() { ShowHelpDocument(this, kHelpDocument); }
+void TTukipalaFRM::HelpBTNClick() { ShowHelpDocument(this, HelpDocument()); }
 
 }  // namespace kirvos

@@ -7,6 +7,7 @@
 #include <QDialog>
 
 #include "project/structure_edits.h"
+#include "ui/program_window.h"
 
 class QComboBox;
 class QLabel;
@@ -17,7 +18,7 @@ namespace kirvos {
 
 class ProjectDocument;
 
-class TTukipalaFRM : public QDialog {
+class TTukipalaFRM : public QDialog, public ProgramWindow {
     Q_OBJECT
 
 public:
@@ -32,7 +33,7 @@ public:
     void HelpBTNClick();
 
 private:
-    void ApplyLanguage();
+    void ApplyLanguage() override;
     // Shows the picture and the length field of the piece type chosen.
     void TypeChanged();
 

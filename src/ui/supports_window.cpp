@@ -29,7 +29,6 @@ namespace {
 const RefreshCodes kSupportRefresh{kStructurePictureWindow, kSupportsWindow, kSpanJointsWindow, kCurvesWindow};
 
 // The help document of the supports and their joints.
-constexpr int kHelpDocument = 8;
 
 // Columns of the list.
 enum Column { kLetterColumn, kWidthColumn, kWhatColumn, kColumns };
@@ -59,6 +58,7 @@ TTuetFRM::TTuetFRM(ProjectDocument& document, TMainForm& mainForm)
     : QWidget(&mainForm), document_(document), mainForm_(mainForm)
 {
     setObjectName(QStringLiteral("TTuetFRM"));
+    SetHelpDocument(kHelpSupports);
     // 250 to 450 wide; with its title bar at least 300 high.
     setMinimumSize(250, 270);
     setMaximumWidth(450);
@@ -284,6 +284,6 @@ void TTuetFRM::StoreBTNClick()
         Caption(), [&](KAIKKI_data& m) { StoreSupportEdit(m, selected, edit); }, kSupportRefresh);
 }
 
-void TTuetFRM::HelpBTNClick() { mainForm_.ShowHelp(kHelpDocument); }
+void TTuetFRM::HelpBTNClick() { mainForm_.ShowHelp(HelpDocument()); }
 
 }  // namespace kirvos

@@ -50,9 +50,11 @@ std::string ReadText(const fs::path& path) {
     return text.str();
 }
 
-// Runs kirvos-cli with the arguments (each quoted for the shell), standard output discarded.
-CliRun RunCli(const std::vector<std::string>& arguments, const fs::path& folder) {
-    std::string command = Quoted(std::string(KIRVOS_BIN_DIR) + "/kirvos-cli");
+// Runs kirvos-cli (the build's, or the program given) with the arguments (each quoted for the
+// shell), standard output discarded.
+CliRun RunCli(const std::vector<std::string>& arguments, const fs::path& folder,
+              const fs::path& program = fs::path(KIRVOS_BIN_DIR) / "kirvos-cli") {
+    std::string command = Quoted(program.string());
     for (const std::string& a : arguments) command += " " + Quoted(a);
     const fs::path err = folder / "stderr.txt";
     command += " >/dev/null 2>" + Quoted(err.string());
@@ -233,6 +235,40 @@ TEST_F(CliDesign, FailuresExitWithTheirCodeAndMessage) {
     const CliRun run = RunCli({"design", unsolvable.string()}, folder_);
     EXPECT_NE(run.err.find("Tuentoja liian vähän"), std::string::npos) << run.err;
     EXPECT_NE(run.err.find("the analysis model could not be solved"), std::string::npos) << run.err;
+}
+
+// Installed (PREFIX/bin/kirvos-cli with the data in PREFIX/share/kirvos and none beside it), every
+// command that reads the data finds them there.
+TEST_F(CliDesign, InstalledProgramFindsTheInstalledData) {
+    const fs::path bin = folder_ / "usr" / "bin";
+    const fs::path data = folder_ / "usr" / "share" / "kirvos";
+    fs::create_directories(bin);
+    fs::create_directories(data);
+    for (const auto& entry : fs::directory_iterator(KIRVOS_BIN_DIR)) {
+        const std::string extension = entry.path().extension().string();
+        if (entry.is_regular_file() && (extension == ".dat" || extension == ".bmp")) {
+            fs::copy_file(entry.path(), data / entry.path().filename());
+        }
+    }
+    const fs::path program = bin / "kirvos-cli";
+    std::error_code linked;
+    fs::create_hard_link(fs::path(KIRVOS_BIN_DIR) / "kirvos-cli", program, linked);
+    if (linked) fs::copy_file(fs::path(KIRVOS_BIN_DIR) / "kirvos-cli", program);
+
+    const std::string example = (kExamples / "three-span-roof-check.ws1").string();
+    const std::vector<std::string> commands[] = {
+        {"design", example, "--json", (folder_ / "design.json").string()},
+        {"table", "--profile", "KP 45/900", "--spans", "3:4:1", "--json", (folder_ / "table.json").string()},
+    };
+    for (const auto& arguments : commands) {
+        SCOPED_TRACE(arguments[0]);
+        const CliRun run = RunCli(arguments, folder_, program);
+        EXPECT_EQ(run.exitCode, 0) << run.err;
+    }
+    JsonValue result;
+    std::string error;
+    ASSERT_TRUE(testing::JsonReader(ReadText(folder_ / "design.json")).Read(result, error)) << error;
+    EXPECT_NEAR(Member(Member(result, "sheetParts").items.at(0), "overall").number, 82.76, 0.01);
 }
 
 // Input that would be designed wrongly without a word is refused: by the project file where it is

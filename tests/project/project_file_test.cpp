@@ -111,14 +111,19 @@ TEST_F(ProjectFileTest, FileLayout) {
     EXPECT_STREQ(text.Line(291, 1), "1;1.000");
     EXPECT_EQ(text.Lines().back(), "[ ==== 999 ==== ]");
 
-    // Empty tables write no group; the other headers are always there.
+    // Empty tables write no group, except the spans, the supports and the diaphragm parameters,
+    // whose missing group would read back as the defaults; the other headers are always there.
     KAIKKI_data empty("kirvos");
     empty.Spans.Clear();
     empty.Supports.Clear();
     empty.UserData.Clear();
     empty.DiaphragmParameters.Clear();
     empty.BuildProjectText(text);
-    for (int group : {201, 211, 221, 261, 262, 281, 291}) EXPECT_FALSE(text.HasGroup(group)) << group;
+    for (int group : {221, 261, 262, 281}) EXPECT_FALSE(text.HasGroup(group)) << group;
+    for (int group : {201, 211, 291}) {
+        EXPECT_TRUE(text.HasGroup(group)) << group;
+        EXPECT_EQ(text.LineCount(group), 0) << group;
+    }
     for (int group : {1, 101, 102, 103, 202, 212, 222, 231, 241, 251, 271, 999}) {
         EXPECT_TRUE(text.HasGroup(group)) << group;
     }

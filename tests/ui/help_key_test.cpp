@@ -12,13 +12,16 @@
 #include <memory>
 
 #include "ui/about_window.h"
+#include "ui/calculation_window.h"
 #include "ui/diaphragm_window.h"
+#include "ui/joint_dialog.h"
 #include "ui/main_form.h"
 #include "ui/partial_factor_window.h"
 #include "ui/program_windows.h"
 #include "ui/project_data_window.h"
 #include "ui/project_document.h"
 #include "ui/snow_load_window.h"
+#include "ui/support_piece_dialog.h"
 #include "ui/welcome_window.h"
 #include "ui_fixture.h"
 
@@ -26,7 +29,7 @@ namespace kirvos {
 
 namespace {
 
-// A child window as the windows still to come are built: it names its page, or none.
+// A child window that names the page given, or none.
 class PageWindow : public QWidget, public ProgramWindow {
 public:
     PageWindow(ProjectDocument&, TMainForm&, int document)
@@ -73,10 +76,7 @@ private slots:
     {
         PartialFactors factors;
         double snow = 2.0;
-        test::MainFormFixture f({StructurePictureWindowEntry(), LoadsWindowEntry(), ProjectDataWindowEntry(),
-                                 FastenersWindowEntry(), CurvesWindowEntry(),
-                                 AboutWindowEntry(), DiaphragmWindowEntry(), LoadSpanTableWindowEntry(),
-                                 PageWindowEntry(kSpansWindow, kHelpSpans), PageWindowEntry(kSupportsWindow, 0)});
+        test::MainFormFixture f(ProgramWindows());
         QVERIFY(f.started);
         TMainForm& form = *f.form;
         ProjectDocument& document = f.document();
@@ -85,6 +85,10 @@ private slots:
         TVarmuusKerroinFRM partialFactors(document, &form, 1, 1, factors);
         TLumikuormaFRM snowLoad(document, &form, &snow);
         TWelcomeFRM welcome(document, &form);
+        SupportEdit pending;
+        TJatkosFRM joint(document, pending, TJatkosFRM::kSupportJoints, form.ChildWindow(kSupportsWindow));
+        TTukipalaFRM supportPiece(document, pending, form.ChildWindow(kSupportsWindow));
+        auto* calculation = form.findChild<TLaskentaFRM*>(QString(), Qt::FindDirectChildrenOnly);
 
         struct Case {
             const char* window;
@@ -95,18 +99,23 @@ private slots:
         const Case cases[] = {
             {"main window", form.findChild<QMdiArea*>(), "main_window", false},
             {"structure picture", form.ChildWindow(kStructurePictureWindow), "structure_picture", false},
+            {"spans", form.ChildWindow(kSpansWindow), "spans", false},
+            {"supports", form.ChildWindow(kSupportsWindow), "supports", true},
+            {"support piece", &supportPiece, "support_piece", true},
+            {"joint", &joint, "joints", true},
+            {"span joints", form.ChildWindow(kSpanJointsWindow), "span_joints", true},
             {"loads", form.ChildWindow(kLoadsWindow), "loads", true},
             {"curves", form.ChildWindow(kCurvesWindow), "curves", false},
             {"project data", form.CommandWindow(MainCommand::ProjectData), "project_data", true},
             {"fasteners", form.CommandWindow(MainCommand::Fasteners), "fasteners", true},
+            {"design", form.CommandWindow(MainCommand::Design), "design", true},
+            {"calculation", calculation, "design", false},
             {"diaphragm", form.CommandWindow(MainCommand::Diaphragm), "diaphragm", true},
             {"about", form.CommandWindow(MainCommand::About), "index", false},
             {"load-span table", form.CommandWindow(MainCommand::LoadSpanTable), "load_span_table", false},
             {"partial factors", &partialFactors, "partial_factors", true},
             {"snow load", &snowLoad, "snow_load", true},
             {"welcome", &welcome, "index", false},
-            {"child window with a page", form.ChildWindow(kSpansWindow), "spans", false},
-            {"child window without one", form.ChildWindow(kSupportsWindow), "main_window", false},
         };
         for (const Case& c : cases) {
             QVERIFY2(c.widget != nullptr, c.window);
@@ -141,11 +150,19 @@ private slots:
         QVERIFY(f.openedUrls.isEmpty());
     }
 
-    void MissingPageOpensTheContents()
+    void WindowWithoutItsOwnPage()
     {
-        // A window whose number names no shipped page opens document 1, the contents.
-        test::MainFormFixture f({PageWindowEntry(kSpansWindow, 99)});
-        QCOMPARE(PressF1(f, f.form->ChildWindow(kSpansWindow)->findChild<QLineEdit*>()), Page("index"));
+        // A window that names no page opens the main window's; one whose number names no shipped
+        // page opens document 1, the contents.
+        const struct {
+            int document;
+            const char* page;
+        } cases[] = {{0, "main_window"}, {99, "index"}};
+        for (const auto& c : cases) {
+            test::MainFormFixture f({PageWindowEntry(kSpansWindow, c.document)});
+            f.form->ChildFrame(kSpansWindow)->showNormal();
+            QCOMPARE(PressF1(f, f.form->ChildWindow(kSpansWindow)->findChild<QLineEdit*>()), Page(c.page));
+        }
     }
 };
 
