@@ -12,8 +12,7 @@
 
 namespace kirvos {
 
-inline int RunUiBenchmarks(int argc, char** argv)
-{
+inline int RunUiBenchmarks(int argc, char** argv) {
     if (std::getenv("QT_QPA_PLATFORM") == nullptr) setenv("QT_QPA_PLATFORM", "offscreen", 1);
     QApplication application(argc, argv);
     benchmark::Initialize(&argc, argv);

@@ -26,8 +26,7 @@ const QString kExample = QString::fromStdString(std::string(KIRVOS_SOURCE_DIR) +
 // A started main window with the two windows and the example open; `loads` dead surface loads
 // added (as one command).
 struct Program {
-    explicit Program(int loads) : form(kProgram, {kirvos::LoadsWindowEntry(), kirvos::FastenersWindowEntry()})
-    {
+    explicit Program(int loads) : form(kProgram, {kirvos::LoadsWindowEntry(), kirvos::FastenersWindowEntry()}) {
         form.SetShowWelcome(false);
         form.SetStartupFile(kExample);
         form.resize(1280, 800);

@@ -8,14 +8,12 @@
 
 using kirvos::fuzz::TargetWorkspace;
 
-extern "C" int LLVMFuzzerInitialize(int*, char***)
-{
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
     TargetWorkspace(KIRVOS_FUZZ_DATA_FILE, KIRVOS_FUZZ_EXAMPLE);
     return 0;
 }
 
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
-{
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string_view input(reinterpret_cast<const char*>(data), size);
     return kirvos::fuzz::Finding(
         TargetWorkspace(KIRVOS_FUZZ_DATA_FILE, KIRVOS_FUZZ_EXAMPLE).DataFile(KIRVOS_FUZZ_DATA_FILE, input));

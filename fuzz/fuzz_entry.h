@@ -10,8 +10,7 @@
 
 namespace kirvos::fuzz {
 
-inline int Finding(const std::string& problem)
-{
+inline int Finding(const std::string& problem) {
     if (problem.empty()) return 0;
     std::fprintf(stderr, "kirvos fuzz finding: %s\n", problem.c_str());
     std::abort();
@@ -19,8 +18,7 @@ inline int Finding(const std::string& problem)
 
 // The target's workspace over the data folder beside it and the example project (KIRVOS_FUZZ_EXAMPLE),
 // made at the first call and removed when the target ends. A target without data stops at once.
-inline Workspace& TargetWorkspace(const char* target, const char* exampleProject)
-{
+inline Workspace& TargetWorkspace(const char* target, const char* exampleProject) {
     static Workspace workspace(RunningProgramDataFolder(), exampleProject);
     if (!workspace.Ready()) {
         std::fprintf(stderr, "%s: no data folder beside the program\n", target);

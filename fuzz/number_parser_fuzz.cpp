@@ -6,8 +6,7 @@
 #include "fuzz/fuzz_cases.h"
 #include "fuzz/fuzz_entry.h"
 
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
-{
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string_view input(reinterpret_cast<const char*>(data), size);
     return kirvos::fuzz::Finding(kirvos::fuzz::NumberParser(input));
 }

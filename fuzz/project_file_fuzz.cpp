@@ -7,14 +7,12 @@
 
 using kirvos::fuzz::TargetWorkspace;
 
-extern "C" int LLVMFuzzerInitialize(int*, char***)
-{
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
     TargetWorkspace("fuzz_project_file", KIRVOS_FUZZ_EXAMPLE);
     return 0;
 }
 
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
-{
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string_view input(reinterpret_cast<const char*>(data), size);
     return kirvos::fuzz::Finding(TargetWorkspace("fuzz_project_file", KIRVOS_FUZZ_EXAMPLE).ProjectFile(input));
 }

@@ -12,8 +12,7 @@
 
 namespace {
 
-bool Write(const std::filesystem::path& file, const std::vector<std::string>& lines)
-{
+bool Write(const std::filesystem::path& file, const std::vector<std::string>& lines) {
     std::ofstream out(file, std::ios::binary);
     for (const std::string& line : lines) out << line << '\n';
     return static_cast<bool>(out);
@@ -21,8 +20,7 @@ bool Write(const std::filesystem::path& file, const std::vector<std::string>& li
 
 }  // namespace
 
-int main(int argc, char** argv)
-{
+int main(int argc, char** argv) {
     if (argc < 3) {
         std::fprintf(stderr, "Usage: kirvos-fuzz-seeds OUTDIR FILE.ws1...\n");
         return 2;

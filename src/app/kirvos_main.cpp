@@ -19,8 +19,7 @@ class KirvosApplication : public QApplication {
 public:
     using QApplication::QApplication;
 
-    bool notify(QObject* receiver, QEvent* event) override
-    {
+    bool notify(QObject* receiver, QEvent* event) override {
         try {
             return QApplication::notify(receiver, event);
         } catch (const std::exception& error) {
@@ -34,8 +33,7 @@ public:
 
 }  // namespace
 
-int main(int argc, char* argv[])
-{
+int main(int argc, char* argv[]) {
     KirvosApplication application(argc, argv);
     QApplication::setOrganizationName(QStringLiteral("Kirvos"));
     QApplication::setApplicationName(QStringLiteral("kirvos"));

@@ -35,8 +35,7 @@
 
 namespace {
 
-bool Save(QWidget& widget, const QDir& folder, const QString& name)
-{
+bool Save(QWidget& widget, const QDir& folder, const QString& name) {
     QApplication::processEvents();
     const QString path = folder.filePath(name + QStringLiteral(".png"));
     if (!widget.grab().save(path)) {
@@ -48,8 +47,7 @@ bool Save(QWidget& widget, const QDir& folder, const QString& name)
 }
 
 // Shows a dialog, saves it as name and closes it.
-bool SaveDialog(QDialog& dialog, const QDir& folder, const QString& name)
-{
+bool SaveDialog(QDialog& dialog, const QDir& folder, const QString& name) {
     dialog.show();
     const bool ok = Save(dialog, folder, name);
     dialog.hide();
@@ -58,8 +56,7 @@ bool SaveDialog(QDialog& dialog, const QDir& folder, const QString& name)
 
 // The dialogs that the supports and span joints windows open, each with a joint or piece that shows
 // its fields and picture: a long support piece, an overlap into both spans, two joints in a span.
-bool SaveStructureDialogs(kirvos::TMainForm& form, const QDir& folder)
-{
+bool SaveStructureDialogs(kirvos::TMainForm& form, const QDir& folder) {
     using kirvos::TJatkosFRM;
     kirvos::ProjectDocument& document = form.Document();
     kirvos::SupportEdit piece;
@@ -79,8 +76,7 @@ bool SaveStructureDialogs(kirvos::TMainForm& form, const QDir& folder)
 
 // Saves the shown widget once per page of the window's page control (PageControl1): the first page
 // as name.png, page n as name-n.png; a window without pages once.
-bool SavePages(QWidget& shown, QWidget& window, const QDir& folder, const QString& name)
-{
+bool SavePages(QWidget& shown, QWidget& window, const QDir& folder, const QString& name) {
     auto* pages = window.findChild<QTabWidget*>(QStringLiteral("PageControl1"));
     if (pages == nullptr) return Save(shown, folder, name);
     const int current = pages->currentIndex();
@@ -95,8 +91,7 @@ bool SavePages(QWidget& shown, QWidget& window, const QDir& folder, const QStrin
 
 // The design window before a calculation (the project opened afresh), and the calculation window
 // showing the messages of a model that cannot be solved.
-bool SaveDesignWindows(kirvos::TMainForm& form, const QDir& folder)
-{
+bool SaveDesignWindows(kirvos::TMainForm& form, const QDir& folder) {
     QWidget* window = form.CommandWindow(kirvos::MainCommand::Design);
     const QString project = form.Document().FileName();
     if (window == nullptr || project.isEmpty()) return true;
@@ -135,8 +130,7 @@ bool SaveDesignWindows(kirvos::TMainForm& form, const QDir& folder)
 
 }  // namespace
 
-int main(int argc, char* argv[])
-{
+int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
     QApplication::setOrganizationName(QStringLiteral("KirvosScreenshots"));
     const QStringList arguments = QApplication::arguments();

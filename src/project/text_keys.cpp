@@ -264,8 +264,7 @@ bool InFile(const TextKeyRange& key, unsigned file) { return (key.files & file) 
 
 // Length of a conversion starting at text[0] == '%', or 0 when it is none. Follows the C printf
 // grammar: flags, width, precision, length modifier, conversion letter.
-std::size_t ConversionLength(std::string_view text)
-{
+std::size_t ConversionLength(std::string_view text) {
     std::size_t i = 1;
     auto at = [&](std::size_t k) { return k < text.size() ? text[k] : '\0'; };
     while (at(i) != '\0' && std::strchr("-+ #0", at(i)) != nullptr) ++i;
@@ -291,16 +290,14 @@ std::size_t ConversionLength(std::string_view text)
 
 std::span<const TextKeyRange> TextKeyList() { return kKeys; }
 
-const TextKeyRange* FindTextKey(unsigned file, int group, int n)
-{
+const TextKeyRange* FindTextKey(unsigned file, int group, int n) {
     for (const TextKeyRange& key : kKeys) {
         if (InFile(key, file) && key.group == group && n >= key.first && n <= key.last) return &key;
     }
     return nullptr;
 }
 
-int ExpectedTextCount(unsigned file, int group)
-{
+int ExpectedTextCount(unsigned file, int group) {
     int count = 0;
     for (const TextKeyRange& key : kKeys) {
         if (InFile(key, file) && key.group == group) count = std::max(count, key.last);
@@ -308,15 +305,13 @@ int ExpectedTextCount(unsigned file, int group)
     return count;
 }
 
-bool IsOpenEndedTextGroup(unsigned file, int group)
-{
+bool IsOpenEndedTextGroup(unsigned file, int group) {
     return std::any_of(std::begin(kKeys), std::end(kKeys), [&](const TextKeyRange& key) {
         return InFile(key, file) && key.group == group && key.openEnded;
     });
 }
 
-std::vector<int> TextGroups(unsigned file)
-{
+std::vector<int> TextGroups(unsigned file) {
     std::vector<int> groups;
     for (const TextKeyRange& key : kKeys) {
         if (InFile(key, file)) groups.push_back(key.group);
@@ -326,8 +321,7 @@ std::vector<int> TextGroups(unsigned file)
     return groups;
 }
 
-std::string PrintfConversions(std::string_view text)
-{
+std::string PrintfConversions(std::string_view text) {
     std::string result;
     for (std::size_t i = 0; i < text.size(); ++i) {
         if (text[i] != '%') continue;

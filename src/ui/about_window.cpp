@@ -16,8 +16,7 @@ namespace kirvos {
 
 WindowEntry AboutWindowEntry() { return MakeWindowEntry<TAboutFRM>(0, {MainCommand::About}); }
 
-TAboutFRM::TAboutFRM(ProjectDocument& document, TMainForm& mainForm) : QDialog(&mainForm), document_(document)
-{
+TAboutFRM::TAboutFRM(ProjectDocument& document, TMainForm& mainForm) : QDialog(&mainForm), document_(document) {
     setObjectName(QStringLiteral("TAboutFRM"));
     SetHelpDocument(kHelpContents);
     picture_ = new QLabel(this);
@@ -42,8 +41,7 @@ TAboutFRM::TAboutFRM(ProjectDocument& document, TMainForm& mainForm) : QDialog(&
     ApplyLanguage();
 }
 
-void TAboutFRM::ApplyLanguage()
-{
+void TAboutFRM::ApplyLanguage() {
     const KAIKKI_data& model = document_.Model();
     setWindowTitle(document_.Text(501, 1));
     ok_->setText(document_.Text(501, 2));
@@ -55,8 +53,7 @@ void TAboutFRM::ApplyLanguage()
     picture_->setPixmap(DataFileExists(path) ? QPixmap(QString::fromStdString(path)) : QPixmap());
 }
 
-void TAboutFRM::showEvent(QShowEvent* event)
-{
+void TAboutFRM::showEvent(QShowEvent* event) {
     ApplyLanguage();
     QDialog::showEvent(event);
     ok_->setFocus();

@@ -24,15 +24,13 @@ namespace {
 
 // The part of the analysis model a message group concerns: text (604, n) for the check groups 100
 // to 700 of the model and the solver's group.
-int MessageGroupText(int group)
-{
+int MessageGroupText(int group) {
     if (group == kSolverMessageGroup) return 8;
     if (group >= 100 && group <= 700 && group % 100 == 0) return group / 100;
     return 0;
 }
 
-QString Lines(const std::vector<std::string>& lines)
-{
+QString Lines(const std::vector<std::string>& lines) {
     QStringList list;
     for (const std::string& line : lines) list << QString::fromStdString(line);
     return list.join(QLatin1Char('\n'));
@@ -46,8 +44,7 @@ TLaskentaFRM::TLaskentaFRM(ProjectDocument& document, TMainForm& mainForm) : TLa
 
 TLaskentaFRM::TLaskentaFRM(ProjectDocument& document, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowStaysOnTopHint),
-      document_(document)
-{
+      document_(document) {
     setObjectName(QStringLiteral("TLaskentaFRM"));
     SetHelpDocument(kHelpDesign);
     pool_.setMaxThreadCount(1);
@@ -57,8 +54,7 @@ TLaskentaFRM::TLaskentaFRM(ProjectDocument& document, QWidget* parent)
 
 TLaskentaFRM::~TLaskentaFRM() = default;
 
-void TLaskentaFRM::BuildControls()
-{
+void TLaskentaFRM::BuildControls() {
     progressBar_ = new QProgressBar(this);
     progressBar_->setObjectName(QStringLiteral("ProgressBar1"));
     progressBar_->setRange(0, 100);
@@ -109,15 +105,13 @@ void TLaskentaFRM::BuildControls()
     layout->setSizeConstraint(QLayout::SetFixedSize);
 }
 
-void TLaskentaFRM::ApplyLanguage()
-{
+void TLaskentaFRM::ApplyLanguage() {
     setWindowTitle(document_.Text(601, 1));
     label_->setText(document_.Text(601, 2));
     cancelButton_->setText(document_.Text(601, running_ || messages_->isHidden() ? 3 : 4));
 }
 
-DesignOutcome TLaskentaFRM::RunCalculation(KAIKKI_data& work)
-{
+DesignOutcome TLaskentaFRM::RunCalculation(KAIKKI_data& work) {
     outcome_ = DesignOutcome();
     cancel_ = false;
     running_ = true;
@@ -146,13 +140,11 @@ DesignOutcome TLaskentaFRM::RunCalculation(KAIKKI_data& work)
     return outcome_;
 }
 
-void TLaskentaFRM::SetProgress(int step)
-{
+void TLaskentaFRM::SetProgress(int step) {
     if (running_) progressBar_->setValue(step);
 }
 
-void TLaskentaFRM::RunFinished(const DesignOutcome& outcome)
-{
+void TLaskentaFRM::RunFinished(const DesignOutcome& outcome) {
     running_ = false;
     outcome_ = outcome;
     memos_[0]->setPlainText(Lines(outcome.UltimateInput));
@@ -174,8 +166,7 @@ void TLaskentaFRM::RunFinished(const DesignOutcome& outcome)
 
 QString TLaskentaFRM::MessageReport() const { return messages_->isHidden() ? QString() : messages_->toPlainText(); }
 
-QString TLaskentaFRM::Explain(const DesignOutcome& outcome) const
-{
+QString TLaskentaFRM::Explain(const DesignOutcome& outcome) const {
     auto paragraph = [](const QString& text, bool bold = false) {
         const QString escaped = text.toHtmlEscaped();
         return QStringLiteral("<p>%1</p>").arg(bold ? QStringLiteral("<b>%1</b>").arg(escaped) : escaped);
@@ -221,8 +212,7 @@ QString TLaskentaFRM::Explain(const DesignOutcome& outcome) const
 
 void TLaskentaFRM::CancelBTNClick() { reject(); }
 
-void TLaskentaFRM::reject()
-{
+void TLaskentaFRM::reject() {
     if (running_) {
         // The run stops at its next step; the window closes when it has.
         cancel_ = true;

@@ -43,8 +43,7 @@ constexpr QSize kPictureSize(240, 90);
 // Windows that show the sheet parts: the commands of this window refresh them when undone.
 const RefreshCodes kSheetPartWindows = {kStructurePictureWindow, kCurvesWindow};
 
-QLabel* MakeLabel(QWidget* parent, const char* name)
-{
+QLabel* MakeLabel(QWidget* parent, const char* name) {
     auto* label = new QLabel(parent);
     label->setObjectName(QLatin1String(name));
     return label;
@@ -52,14 +51,12 @@ QLabel* MakeLabel(QWidget* parent, const char* name)
 
 }  // namespace
 
-WindowEntry DesignWindowEntry()
-{
+WindowEntry DesignWindowEntry() {
     return MakeWindowEntry<TMitoitusFRM>(0, {MainCommand::Design, MainCommand::Utilisations});
 }
 
 TMitoitusFRM::TMitoitusFRM(ProjectDocument& document, TMainForm& mainForm)
-    : QDialog(&mainForm), document_(document), mainForm_(mainForm)
-{
+    : QDialog(&mainForm), document_(document), mainForm_(mainForm) {
     setObjectName(QStringLiteral("TMitoitusFRM"));
     SetHelpDocument(kHelpDesign);
     setMinimumSize(750, 500);
@@ -123,8 +120,7 @@ TMitoitusFRM::TMitoitusFRM(ProjectDocument& document, TMainForm& mainForm)
     ApplyLanguage();
 }
 
-void TMitoitusFRM::BuildDesignPage(QWidget* page)
-{
+void TMitoitusFRM::BuildDesignPage(QWidget* page) {
     // Left: the product. Right: the sheet parts and the verdict.
     plainRadio_ = new QRadioButton(page);
     plainRadio_->setObjectName(QStringLiteral("RadioButton1"));
@@ -235,8 +231,7 @@ void TMitoitusFRM::BuildDesignPage(QWidget* page)
     layout->addLayout(right, 1);
 }
 
-void TMitoitusFRM::ApplyLanguage()
-{
+void TMitoitusFRM::ApplyLanguage() {
     setWindowTitle(document_.Text(441, 1));
     pages_->setTabText(0, document_.Text(441, 2));
     pages_->setTabText(1, document_.Text(441, 3));
@@ -269,19 +264,16 @@ void TMitoitusFRM::ApplyLanguage()
     grid_->setHorizontalHeaderLabels(header);
 }
 
-QString TMitoitusFRM::UndoText(int group, int n) const
-{
+QString TMitoitusFRM::UndoText(int group, int n) const {
     return WithoutAccelerator(document_.Text(group, n)).remove(QLatin1Char(':')).trimmed();
 }
 
-void TMitoitusFRM::showEvent(QShowEvent* event)
-{
+void TMitoitusFRM::showEvent(QShowEvent* event) {
     FormShow();
     QDialog::showEvent(event);
 }
 
-void TMitoitusFRM::FormShow()
-{
+void TMitoitusFRM::FormShow() {
     filling_ = true;
     ApplyLanguage();
     pages_->setCurrentIndex(0);
@@ -298,8 +290,7 @@ void TMitoitusFRM::FormShow()
     grid_->setFocus();
 }
 
-void TMitoitusFRM::SettlePerforation()
-{
+void TMitoitusFRM::SettlePerforation() {
     const KAIKKI_data& model = document_.Model();
     // Perforated products: only when the catalogue has one for this structure, and never for a
     // sheeting that acts as a diaphragm.
@@ -314,8 +305,7 @@ void TMitoitusFRM::SettlePerforation()
     filling_ = wasFilling;
 }
 
-void TMitoitusFRM::RadioButtonClick(int perforated)
-{
+void TMitoitusFRM::RadioButtonClick(int perforated) {
     if (filling_ || document_.Model().PerforatedWeb == perforated) return;
     QRadioButton* radio = perforated == 1 ? perforatedRadio_ : plainRadio_;
     document_.Edit(WithoutAccelerator(radio->text()), [perforated](KAIKKI_data& m) {
@@ -326,8 +316,7 @@ void TMitoitusFRM::RadioButtonClick(int perforated)
     FillSheetParts();
 }
 
-void TMitoitusFRM::FillProducts()
-{
+void TMitoitusFRM::FillProducts() {
     const KAIKKI_data& model = document_.Model();
     const ProfiilitVektori& profiles = model.Profiles;
     const bool wasFilling = filling_;
@@ -345,8 +334,7 @@ void TMitoitusFRM::FillProducts()
     filling_ = wasFilling;
 }
 
-void TMitoitusFRM::ListBox1Click(int row)
-{
+void TMitoitusFRM::ListBox1Click(int row) {
     if (filling_ || row < 0) return;
     const int profile = products_->item(row)->data(Qt::UserRole).toInt();
     if (profile == document_.Model().Profiles.SelectedProfile) return;
@@ -359,8 +347,7 @@ void TMitoitusFRM::ListBox1Click(int row)
     FillSheetParts();
 }
 
-void TMitoitusFRM::FillProductPanel()
-{
+void TMitoitusFRM::FillProductPanel() {
     const KAIKKI_data& model = document_.Model();
     const ProfiilitVektori& profiles = model.Profiles;
     const int profile = profiles.SelectedProfile;
@@ -428,8 +415,7 @@ void TMitoitusFRM::FillProductPanel()
     filling_ = wasFilling;
 }
 
-void TMitoitusFRM::InfoBTNClick()
-{
+void TMitoitusFRM::InfoBTNClick() {
     // The information target is the button's hint: an address on the web, or a document named
     // relative to the program folder (or by its full path); a document that does not exist is
     // passed over silently.
@@ -447,15 +433,13 @@ void TMitoitusFRM::InfoBTNClick()
 
 void TMitoitusFRM::OhjeBTNClick() { ShowHelpDocument(this, HelpDocument()); }
 
-TLaskentaFRM& TMitoitusFRM::CalculationWindow()
-{
+TLaskentaFRM& TMitoitusFRM::CalculationWindow() {
     if (auto* window = mainForm_.findChild<TLaskentaFRM*>(QString(), Qt::FindDirectChildrenOnly)) return *window;
     if (ownCalculationWindow_ == nullptr) ownCalculationWindow_ = new TLaskentaFRM(document_, this);
     return *ownCalculationWindow_;
 }
 
-void TMitoitusFRM::MitoitaBTNClick()
-{
+void TMitoitusFRM::MitoitaBTNClick() {
     const std::uint64_t revision = document_.InputRevision();
     std::unique_ptr<KAIKKI_data> work = document_.MakeWorkingCopy();
     outcome_ = CalculationWindow().RunCalculation(*work);
@@ -465,8 +449,7 @@ void TMitoitusFRM::MitoitaBTNClick()
     FillSheetParts();
 }
 
-bool TMitoitusFRM::eventFilter(QObject* watched, QEvent* event)
-{
+bool TMitoitusFRM::eventFilter(QObject* watched, QEvent* event) {
     // Enter in the thickness or doubling column opens that column's choices for the selected rows.
     if (watched == grid_ && event->type() == QEvent::KeyPress) {
         const int key = static_cast<QKeyEvent*>(event)->key();

@@ -25,22 +25,19 @@ namespace {
 
 const RefreshCodes kSheetPartWindows = {kStructurePictureWindow, kCurvesWindow};
 
-QIcon StatusIcon(int status)
-{
+QIcon StatusIcon(int status) {
     return QIcon(QStringLiteral(":/icons/status%1.svg").arg(std::clamp(status, 0, 2)));
 }
 
 // A utilisation in percent as the window shows it, and its status: a negative value is no result.
 QString UseText(double use) { return use < 0.0 ? QStringLiteral("? %") : FormatNumber(use, 1) + QStringLiteral(" %"); }
 
-int StatusOf(double use, bool valid)
-{
+int StatusOf(double use, bool valid) {
     if (!valid || use < 0.0) return TMitoitusFRM::kNoResult;
     return use > 100.0 ? TMitoitusFRM::kExceeded : TMitoitusFRM::kWithinLimits;
 }
 
-void ShowUse(QLabel* value, QLabel* icon, const QString& text, int status)
-{
+void ShowUse(QLabel* value, QLabel* icon, const QString& text, int status) {
     value->setText(text);
     value->setProperty("status", status);
     icon->setPixmap(StatusIcon(status).pixmap(QSize(16, 16), icon->devicePixelRatioF()));
@@ -49,8 +46,7 @@ void ShowUse(QLabel* value, QLabel* icon, const QString& text, int status)
 
 }  // namespace
 
-void TMitoitusFRM::SetCell(int row, int column, const QString& text, int status)
-{
+void TMitoitusFRM::SetCell(int row, int column, const QString& text, int status) {
     QTableWidgetItem* item = grid_->item(row, column);
     if (item == nullptr) {
         item = new QTableWidgetItem;
@@ -67,8 +63,7 @@ void TMitoitusFRM::SetCell(int row, int column, const QString& text, int status)
     }
 }
 
-void TMitoitusFRM::FillGrid()
-{
+void TMitoitusFRM::FillGrid() {
     const KAIKKI_data& model = document_.Model();
     const PiirtoOsatVektori& parts = model.SheetParts;
     const bool valid = model.ResultsValid == 1;
@@ -136,8 +131,7 @@ void TMitoitusFRM::FillGrid()
     }
 }
 
-void TMitoitusFRM::FillSheetParts()
-{
+void TMitoitusFRM::FillSheetParts() {
     const bool wasFilling = filling_;
     filling_ = true;
     FillGrid();
@@ -146,15 +140,13 @@ void TMitoitusFRM::FillSheetParts()
     filling_ = wasFilling;
 }
 
-void TMitoitusFRM::FillWeight()
-{
+void TMitoitusFRM::FillWeight() {
     const SheetingWeight sheeting = MeanSheetWeight(document_.Model());
     weight_->setText(sheeting.Known ? FormatNumber(sheeting.Weight, 2) + QStringLiteral(" kg/m2")
                                     : QStringLiteral("? kg/m2"));
 }
 
-void TMitoitusFRM::FillUtilisations()
-{
+void TMitoitusFRM::FillUtilisations() {
     const KAIKKI_data& model = document_.Model();
     if (model.ResultsValid != 1) {
         ShowUse(sheetUse_, sheetUseIcon_, QStringLiteral("? %"), kNoResult);
@@ -176,15 +168,13 @@ void TMitoitusFRM::FillUtilisations()
     ShowUse(fastenerUse_, fastenerUseIcon_, UseText(fasteners), fasteners > 100.0 ? kExceeded : kWithinLimits);
 }
 
-void TMitoitusFRM::ReturnToGrid()
-{
+void TMitoitusFRM::ReturnToGrid() {
     // The choice list closes after the pick and would take the focus back: the grid gets it after.
     if (pickFromGrid_) QTimer::singleShot(0, grid_, [this] { grid_->setFocus(); });
     pickFromGrid_ = false;
 }
 
-std::vector<int> TMitoitusFRM::SelectedRows(int column) const
-{
+std::vector<int> TMitoitusFRM::SelectedRows(int column) const {
     std::set<int> rows;
     for (const QTableWidgetSelectionRange& range : grid_->selectedRanges()) {
         if (range.leftColumn() > column || range.rightColumn() < column) continue;
@@ -193,8 +183,7 @@ std::vector<int> TMitoitusFRM::SelectedRows(int column) const
     return {rows.begin(), rows.end()};
 }
 
-void TMitoitusFRM::ComboBox1Change(int index)
-{
+void TMitoitusFRM::ComboBox1Change(int index) {
     if (filling_ || index < 0) return;
     const std::vector<int> rows = SelectedRows(kThicknessColumn);
     if (!rows.empty()) {
@@ -213,8 +202,7 @@ void TMitoitusFRM::ComboBox1Change(int index)
     ReturnToGrid();
 }
 
-void TMitoitusFRM::ComboBox2Change(int index)
-{
+void TMitoitusFRM::ComboBox2Change(int index) {
     if (filling_ || index < 0) return;
     const std::vector<int> rows = SelectedRows(kLayersColumn);
     if (!rows.empty()) {

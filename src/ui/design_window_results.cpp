@@ -18,8 +18,7 @@
 
 namespace kirvos {
 
-void TMitoitusFRM::BuildResultsPage(QWidget* page)
-{
+void TMitoitusFRM::BuildResultsPage(QWidget* page) {
     layoutLabel_ = new QLabel(page);
     layoutLabel_->setObjectName(QStringLiteral("Label6"));
     layout_ = new QComboBox(page);
@@ -60,18 +59,15 @@ void TMitoitusFRM::BuildResultsPage(QWidget* page)
     layout->addWidget(views_, 1);
 }
 
-void TMitoitusFRM::PageControl1Change(int page)
-{
+void TMitoitusFRM::PageControl1Change(int page) {
     if (page == 1) FillResultView();
 }
 
-void TMitoitusFRM::ResultViewChange()
-{
+void TMitoitusFRM::ResultViewChange() {
     if (!filling_ && pages_->currentIndex() == 1) FillResultView();
 }
 
-void TMitoitusFRM::FillResultView()
-{
+void TMitoitusFRM::FillResultView() {
     const KAIKKI_data& model = document_.Model();
     const bool fasteners = views_->currentIndex() == 1;
     ReportOptions options;
@@ -93,8 +89,7 @@ void TMitoitusFRM::FillResultView()
     view->moveCursor(QTextCursor::Start);
 }
 
-void TMitoitusFRM::CopyBTNClick(int view)
-{
+void TMitoitusFRM::CopyBTNClick(int view) {
     QTextEdit* edit = view == 2 ? fastenerView_ : sheetView_;
     edit->selectAll();
     edit->copy();

@@ -7,8 +7,7 @@
 
 namespace kirvos {
 
-QPixmap DialogPicture(const QString& name, QSize size, qreal devicePixelRatio)
-{
+QPixmap DialogPicture(const QString& name, QSize size, qreal devicePixelRatio) {
     InitUiResources();
     const QString path = QStringLiteral(":/pictures/%1.svg").arg(name);
     if (!QFile::exists(path)) return QPixmap();

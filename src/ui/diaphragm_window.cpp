@@ -53,8 +53,7 @@ constexpr int kLengthField = 1;
 
 // Stores a value under its key; a key the project lacks (a project file without it) is added, so
 // a value typed in the window is never dropped.
-void Store(DOFlukuparivektori& parameters, int key, double value)
-{
+void Store(DOFlukuparivektori& parameters, int key, double value) {
     double old = 0.0;
     if (parameters.Find(key, old)) {
         parameters.Set(key, value);
@@ -66,8 +65,7 @@ void Store(DOFlukuparivektori& parameters, int key, double value)
 }  // namespace
 
 TLevyvaikutusFRM::TLevyvaikutusFRM(ProjectDocument& document, TMainForm& mainForm)
-    : QDialog(&mainForm), document_(document)
-{
+    : QDialog(&mainForm), document_(document) {
     setObjectName(QStringLiteral("TLevyvaikutusFRM"));
     SetHelpDocument(kHelpDiaphragm);
     for (int i = 0; i < 7; ++i) {
@@ -126,8 +124,7 @@ TLevyvaikutusFRM::TLevyvaikutusFRM(ProjectDocument& document, TMainForm& mainFor
     ApplyLanguage();
 }
 
-void TLevyvaikutusFRM::ApplyLanguage()
-{
+void TLevyvaikutusFRM::ApplyLanguage() {
     setWindowTitle(document_.Text(581, 1));
     const int index = arrangementBox_->currentIndex();
     {
@@ -145,15 +142,13 @@ void TLevyvaikutusFRM::ApplyLanguage()
     help_->setText(document_.Text(582, 3));
 }
 
-void TLevyvaikutusFRM::showEvent(QShowEvent* event)
-{
+void TLevyvaikutusFRM::showEvent(QShowEvent* event) {
     FormShow();
     QDialog::showEvent(event);
     arrangementBox_->setFocus();
 }
 
-void TLevyvaikutusFRM::FormShow()
-{
+void TLevyvaikutusFRM::FormShow() {
     input_ = document_.Snapshot();
     const DOFlukuparivektori& parameters = input_.DiaphragmParameters;
     ApplyLanguage();
@@ -174,14 +169,12 @@ void TLevyvaikutusFRM::FormShow()
     ShowArrangement();
 }
 
-void TLevyvaikutusFRM::ComboBox1Change(int index)
-{
+void TLevyvaikutusFRM::ComboBox1Change(int index) {
     arrangement_ = index + 1;
     ShowArrangement();
 }
 
-void TLevyvaikutusFRM::ShowArrangement()
-{
+void TLevyvaikutusFRM::ShowArrangement() {
     char name[32];
     std::snprintf(name, sizeof name, "plateforce%d.bmp", arrangement_);
     const std::string path = document_.Model().DataFilePath(name);
@@ -204,8 +197,7 @@ void TLevyvaikutusFRM::ShowArrangement()
     }
 }
 
-int TLevyvaikutusFRM::Apply()
-{
+int TLevyvaikutusFRM::Apply() {
     const int index = arrangementBox_->currentIndex();
     const int arrangement = index >= 0 ? index + 1 : arrangement_;
     double values[6] = {};
@@ -226,8 +218,7 @@ int TLevyvaikutusFRM::Apply()
     return 1;
 }
 
-void TLevyvaikutusFRM::OkBTNClick()
-{
+void TLevyvaikutusFRM::OkBTNClick() {
     if (Apply() != 1) return;
     document_.Commit(WithoutAccelerator(windowTitle()), input_, {});
     accept();

@@ -17,23 +17,20 @@ constexpr int kBothSeamPlaces = 4;  // category serving joints and side laps
 constexpr int kRivetKindEntry = 1;  // at joints and side laps
 
 // Material entry of a screw or nail from its two keys.
-int ScrewMaterial(int keyA, int keyB)
-{
+int ScrewMaterial(int keyA, int keyB) {
     if ((keyA != 1 && keyA != 2) || (keyB != 1 && keyB != 2)) return -1;
     return 2 * (keyA - 1) + (keyB - 1);
 }
 
 }  // namespace
 
-bool FastenerServesPlace(const KiinnikeVektori& fasteners, int record, int place)
-{
+bool FastenerServesPlace(const KiinnikeVektori& fasteners, int record, int place) {
     if (record < 0 || record >= fasteners.Count()) return false;
     const int category = fasteners.Int(record, kCategory);
     return category == place || (category == kBothSeamPlaces && (place == 2 || place == 3));
 }
 
-int FastenerKindEntry(const KiinnikeVektori& fasteners, int record, int place)
-{
+int FastenerKindEntry(const KiinnikeVektori& fasteners, int record, int place) {
     const int fastenerClass = fasteners.Int(record, kClass);
     if (place == kSupportPlace) {
         switch (fastenerClass) {
@@ -51,8 +48,7 @@ int FastenerKindEntry(const KiinnikeVektori& fasteners, int record, int place)
     }
 }
 
-int FastenerMaterialEntry(const KiinnikeVektori& fasteners, int record, int place)
-{
+int FastenerMaterialEntry(const KiinnikeVektori& fasteners, int record, int place) {
     const int keyA = fasteners.Int(record, kKeyA);
     if (place != kSupportPlace && FastenerKindEntry(fasteners, record, place) == kRivetKindEntry) {
         return (keyA >= 1 && keyA <= 4) ? keyA - 1 : -1;
@@ -60,8 +56,7 @@ int FastenerMaterialEntry(const KiinnikeVektori& fasteners, int record, int plac
     return ScrewMaterial(keyA, fasteners.Int(record, kKeyB));
 }
 
-bool FastenerListed(const KiinnikeVektori& fasteners, int record, int place, int kind, int material)
-{
+bool FastenerListed(const KiinnikeVektori& fasteners, int record, int place, int kind, int material) {
     if (kind < 0 || !FastenerServesPlace(fasteners, record, place)) return false;
     if (FastenerKindEntry(fasteners, record, place) != kind) return false;
     if (place == kSupportPlace && kind == kNailKindEntry) return true;

@@ -81,8 +81,7 @@ constexpr PlaceNames kPlaceNames[4] = {
 };
 
 template <class W>
-W* Named(W* widget, const QString& name)
-{
+W* Named(W* widget, const QString& name) {
     widget->setObjectName(name);
     return widget;
 }
@@ -90,8 +89,7 @@ W* Named(W* widget, const QString& name)
 QString LabelName(int n) { return QStringLiteral("Label%1").arg(n); }
 
 // Selects entry `value` when the list has it, otherwise the first entry.
-void SelectStored(QComboBox* list, int value)
-{
+void SelectStored(QComboBox* list, int value) {
     list->setCurrentIndex(value >= 0 && value < list->count() ? value : (list->count() > 0 ? 0 : -1));
 }
 
@@ -100,8 +98,7 @@ void SelectStored(QComboBox* list, int value)
 WindowEntry FastenersWindowEntry() { return MakeWindowEntry<TKiinnikeFRM>(0, {MainCommand::Fasteners}); }
 
 TKiinnikeFRM::TKiinnikeFRM(ProjectDocument& document, TMainForm& mainForm)
-    : QDialog(&mainForm), document_(document), mainForm_(mainForm)
-{
+    : QDialog(&mainForm), document_(document), mainForm_(mainForm) {
     setObjectName(QStringLiteral("TKiinnikeFRM"));
     SetHelpDocument(kHelpFasteners);
     pages_ = Named(new QTabWidget(this), QStringLiteral("PageControl1"));
@@ -134,8 +131,7 @@ TKiinnikeFRM::TKiinnikeFRM(ProjectDocument& document, TMainForm& mainForm)
     ApplyLanguage();
 }
 
-QWidget* TKiinnikeFRM::BuildPlaceTab(int place)
-{
+QWidget* TKiinnikeFRM::BuildPlaceTab(int place) {
     const PlaceNames& names = kPlaceNames[place];
     auto* page = Named(new QWidget, QLatin1String(names.tab));
     auto* layout = new QVBoxLayout(page);
@@ -206,8 +202,7 @@ QWidget* TKiinnikeFRM::BuildPlaceTab(int place)
     return page;
 }
 
-void TKiinnikeFRM::ApplyLanguage()
-{
+void TKiinnikeFRM::ApplyLanguage() {
     setWindowTitle(document_.Text(421, 1));
     for (int place = kSupportPlace; place <= kSeamPlace; ++place) {
         pages_->setTabText(place - 1, document_.Text(421, place + 1));
@@ -233,20 +228,17 @@ void TKiinnikeFRM::ApplyLanguage()
     }
 }
 
-void TKiinnikeFRM::showEvent(QShowEvent* event)
-{
+void TKiinnikeFRM::showEvent(QShowEvent* event) {
     Fill();
     QDialog::showEvent(event);
 }
 
-void TKiinnikeFRM::MainWindowShown()
-{
+void TKiinnikeFRM::MainWindowShown() {
     Fill();
     Store(StoreMode::StartUp);
 }
 
-void TKiinnikeFRM::Fill()
-{
+void TKiinnikeFRM::Fill() {
     ApplyLanguage();
     filling_ = true;
     const KAIKKI_data& model = document_.Model();
@@ -288,8 +280,7 @@ void TKiinnikeFRM::Fill()
     filling_ = false;
 }
 
-void TKiinnikeFRM::FillSeamMaterials(int place, int selected)
-{
+void TKiinnikeFRM::FillSeamMaterials(int place, int selected) {
     QComboBox* materials = tabs_[place].material;
     const bool wasFilling = filling_;
     filling_ = true;
@@ -301,8 +292,7 @@ void TKiinnikeFRM::FillSeamMaterials(int place, int selected)
     filling_ = wasFilling;
 }
 
-void TKiinnikeFRM::KindChange(int place)
-{
+void TKiinnikeFRM::KindChange(int place) {
     if (filling_) return;
     PlaceTab& tab = tabs_[place];
     if (place == kSupportPlace) {
@@ -315,8 +305,7 @@ void TKiinnikeFRM::KindChange(int place)
     FillProducts(place);
 }
 
-void TKiinnikeFRM::FillProducts(int place)
-{
+void TKiinnikeFRM::FillProducts(int place) {
     const KAIKKI_data& model = document_.Model();
     const KiinnikeVektori& fasteners = model.Fasteners;
     PlaceTab& tab = tabs_[place];
@@ -341,8 +330,7 @@ void TKiinnikeFRM::FillProducts(int place)
     ShowProduct(place);
 }
 
-int TKiinnikeFRM::ChosenProduct(int place) const
-{
+int TKiinnikeFRM::ChosenProduct(int place) const {
     const QComboBox* products = tabs_[place].products;
     if (products->currentIndex() < 0) return -1;
     bool ok = false;
@@ -350,8 +338,7 @@ int TKiinnikeFRM::ChosenProduct(int place) const
     return ok && record >= 0 && record < document_.Model().Fasteners.Count() ? record : -1;
 }
 
-void TKiinnikeFRM::ShowProduct(int place)
-{
+void TKiinnikeFRM::ShowProduct(int place) {
     const KAIKKI_data& model = document_.Model();
     const KiinnikeVektori& fasteners = model.Fasteners;
     PlaceTab& tab = tabs_[place];
@@ -400,8 +387,7 @@ void TKiinnikeFRM::ShowProduct(int place)
     tab.picture->setPixmap(picture);
 }
 
-void TKiinnikeFRM::OpenLink(int place)
-{
+void TKiinnikeFRM::OpenLink(int place) {
     // The link names an address on the web or a document in the program folder; anything else is
     // not opened.
     const QString target = tabs_[place].link->toolTip().trimmed();
@@ -416,8 +402,7 @@ void TKiinnikeFRM::OpenLink(int place)
 
 int TKiinnikeFRM::Apply() { return Store(StoreMode::Command); }
 
-int TKiinnikeFRM::Store(StoreMode mode)
-{
+int TKiinnikeFRM::Store(StoreMode mode) {
     double thickness = 0.0;
     const int parsed = ParseField(thickness_->currentText(), thickness, kMinSupportThickness, kMaxSupportThickness);
     if (parsed != 0) {
@@ -457,8 +442,7 @@ int TKiinnikeFRM::Store(StoreMode mode)
     return 0;
 }
 
-void TKiinnikeFRM::OkBTNClick()
-{
+void TKiinnikeFRM::OkBTNClick() {
     if (Apply() >= 0) accept();
 }
 
@@ -466,8 +450,7 @@ void TKiinnikeFRM::CancelBTNClick() { reject(); }
 
 void TKiinnikeFRM::OhjeBTNClick() { ShowHelpDocument(this, HelpDocument()); }
 
-void TKiinnikeFRM::ShowMessage(QMessageBox::Icon icon, const QString& text)
-{
+void TKiinnikeFRM::ShowMessage(QMessageBox::Icon icon, const QString& text) {
     ShowInputMessage(this, icon, document_.Text(111, 1), text);
 }
 

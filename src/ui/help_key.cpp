@@ -10,8 +10,7 @@
 
 namespace kirvos {
 
-int HelpDocumentAt(const QWidget* widget)
-{
+int HelpDocumentAt(const QWidget* widget) {
     for (const QWidget* w = widget; w != nullptr; w = w->parentWidget()) {
         const auto* window = dynamic_cast<const ProgramWindow*>(w);
         if (window != nullptr && window->HelpDocument() > 0) return window->HelpDocument();
@@ -19,13 +18,11 @@ int HelpDocumentAt(const QWidget* widget)
     return 0;
 }
 
-HelpKey::HelpKey(TMainForm& form) : QObject(&form), form_(form)
-{
+HelpKey::HelpKey(TMainForm& form) : QObject(&form), form_(form) {
     qApp->installEventFilter(this);
 }
 
-bool HelpKey::eventFilter(QObject* watched, QEvent* event)
-{
+bool HelpKey::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() != QEvent::KeyPress) return false;
     const auto* key = static_cast<QKeyEvent*>(event);
     if (key->key() != Qt::Key_F1 || key->modifiers() != Qt::NoModifier || key->isAutoRepeat()) return false;

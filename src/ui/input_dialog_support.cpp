@@ -11,8 +11,7 @@
 
 namespace kirvos {
 
-DialogButtons MakeDialogButtons(QDialog* dialog)
-{
+DialogButtons MakeDialogButtons(QDialog* dialog) {
     DialogButtons buttons{new QPushButton(dialog), new QPushButton(dialog), new QPushButton(dialog), new QHBoxLayout};
     buttons.ok->setObjectName(QStringLiteral("OkBTN"));
     buttons.ok->setDefault(true);
@@ -25,26 +24,22 @@ DialogButtons MakeDialogButtons(QDialog* dialog)
     return buttons;
 }
 
-QString FormatNumber(double value, int decimals)
-{
+QString FormatNumber(double value, int decimals) {
     return QString::fromStdString(FormatReal(value, decimals));
 }
 
-int ParseField(const QString& text, double& value, double min, double max)
-{
+int ParseField(const QString& text, double& value, double min, double max) {
     return ParseNumber(text.toStdString(), value, min, max);
 }
 
-TMainForm* OwningMainForm(QWidget* widget)
-{
+TMainForm* OwningMainForm(QWidget* widget) {
     for (QWidget* w = widget; w != nullptr; w = w->parentWidget()) {
         if (auto* form = qobject_cast<TMainForm*>(w)) return form;
     }
     return nullptr;
 }
 
-void ShowInputMessage(QWidget* from, QMessageBox::Icon icon, const QString& caption, const QString& text)
-{
+void ShowInputMessage(QWidget* from, QMessageBox::Icon icon, const QString& caption, const QString& text) {
     if (TMainForm* form = OwningMainForm(from)) {
         form->Prompts().message(icon, caption, text);
         return;
@@ -53,8 +48,7 @@ void ShowInputMessage(QWidget* from, QMessageBox::Icon icon, const QString& capt
     box.exec();
 }
 
-void ShowHelpDocument(QWidget* from, int document)
-{
+void ShowHelpDocument(QWidget* from, int document) {
     if (TMainForm* form = OwningMainForm(from)) form->ShowHelp(document);
 }
 

@@ -6,8 +6,7 @@
 
 namespace kirvos {
 
-QComboBox* MakeNumberBox(QWidget* parent, const QString& objectName, const QStringList& choices)
-{
+QComboBox* MakeNumberBox(QWidget* parent, const QString& objectName, const QStringList& choices) {
     auto* box = new QComboBox(parent);
     box->setObjectName(objectName);
     box->setEditable(true);
@@ -17,8 +16,7 @@ QComboBox* MakeNumberBox(QWidget* parent, const QString& objectName, const QStri
     return box;
 }
 
-QString RangeMessage(const QString& label, const QString& range)
-{
+QString RangeMessage(const QString& label, const QString& range) {
     QString name = WithoutAccelerator(label).trimmed();
     if (name.endsWith(QLatin1Char(':'))) name.chop(1);
     return QStringLiteral("%1 = ? (%2)").arg(name.trimmed(), range);

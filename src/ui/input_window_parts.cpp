@@ -16,8 +16,7 @@ namespace kirvos {
 
 namespace {
 
-QPushButton* MakeButton(QWidget& parent, const char* name)
-{
+QPushButton* MakeButton(QWidget& parent, const char* name) {
     auto* button = new QPushButton(&parent);
     button->setObjectName(QLatin1String(name));
     return button;
@@ -25,8 +24,7 @@ QPushButton* MakeButton(QWidget& parent, const char* name)
 
 }  // namespace
 
-ListEditorParts BuildListEditorWindow(QWidget& window, const QString& listName, int columns, int rows)
-{
+ListEditorParts BuildListEditorWindow(QWidget& window, const QString& listName, int columns, int rows) {
     ListEditorParts parts;
     QTreeWidget* list = parts.list = new QTreeWidget(&window);
     list->setObjectName(listName);
@@ -76,8 +74,7 @@ ListEditorParts BuildListEditorWindow(QWidget& window, const QString& listName, 
     return parts;
 }
 
-void EditGridRow(ValueGrid& grid, int row)
-{
+void EditGridRow(ValueGrid& grid, int row) {
     if (row < 0 || row >= grid.rowCount()) return;
     grid.CommitEditor();
     grid.setFocus(Qt::OtherFocusReason);
@@ -85,8 +82,7 @@ void EditGridRow(ValueGrid& grid, int row)
     if (grid.currentIndex().flags() & Qt::ItemIsEditable) grid.edit(grid.currentIndex());
 }
 
-void CloseChildWindow(QWidget& window)
-{
+void CloseChildWindow(QWidget& window) {
     if (auto* frame = qobject_cast<QMdiSubWindow*>(window.parentWidget())) {
         frame->close();
     } else {
@@ -94,20 +90,17 @@ void CloseChildWindow(QWidget& window)
     }
 }
 
-void SetLineCount(QListWidget& list, int count)
-{
+void SetLineCount(QListWidget& list, int count) {
     while (list.count() > count) delete list.takeItem(list.count() - 1);
     while (list.count() < count) list.addItem(QString());
 }
 
-void SetLineCount(QTreeWidget& list, int count)
-{
+void SetLineCount(QTreeWidget& list, int count) {
     while (list.topLevelItemCount() > count) delete list.takeTopLevelItem(count);
     while (list.topLevelItemCount() < count) list.addTopLevelItem(new QTreeWidgetItem);
 }
 
-QLabel* MakePictureLabel(QWidget& parent)
-{
+QLabel* MakePictureLabel(QWidget& parent) {
     auto* picture = new QLabel(&parent);
     picture->setObjectName(QStringLiteral("PictureIMG"));
     picture->setFixedSize(kDialogPictureSize + QSize(4, 4));

@@ -45,8 +45,7 @@ using Fields = std::array<Field, TJatkosFRM::kParameters>;
 
 const Field kMillimetres600{"P1 [mm]:", "", {"600"}, "600", 150.0, 10000.0};
 
-Fields FieldsOf(int mode, int type)
-{
+Fields FieldsOf(int mode, int type) {
     Fields f;
     if (mode == TJatkosFRM::kSupportJoints) {
         switch (type) {
@@ -93,8 +92,7 @@ Fields FieldsOf(int mode, int type)
 }
 
 // The order the fields are read in: a span joint's length before the distances bounded by it.
-std::vector<int> ReadingOrder(const Fields& fields)
-{
+std::vector<int> ReadingOrder(const Fields& fields) {
     std::vector<int> order;
     for (int i = 0; i < TJatkosFRM::kParameters; ++i) {
         if (fields[i].label != nullptr && fields[i].halfOf < 0) order.push_back(i);
@@ -106,16 +104,14 @@ std::vector<int> ReadingOrder(const Fields& fields)
 }
 
 // "P1 [mm]:" with its digit as the keyboard accelerator.
-QString LabelText(const char* label)
-{
+QString LabelText(const char* label) {
     QString text = QLatin1String(label);
     return text.insert(1, QLatin1Char('&'));
 }
 
 // How the caller's value of a field is shown: fractions and the millimetres of support joint types
 // 7 and 8 with two decimals, other millimetres whole.
-QString CallerValue(int mode, int type, const Field& field, double value)
-{
+QString CallerValue(int mode, int type, const Field& field, double value) {
     const bool twoDecimals = field.fraction || (mode == TJatkosFRM::kSupportJoints && (type == 7 || type == 8));
     return QString::number(value, 'f', twoDecimals ? 2 : 0);
 }
@@ -125,8 +121,7 @@ QString Bound(const Field& field, double value) { return QString::number(value, 
 }  // namespace
 
 TJatkosFRM::TJatkosFRM(ProjectDocument& document, SupportEdit& edit, int mode, QWidget* parent)
-    : QDialog(parent), document_(document), edit_(edit), mode_(mode == kSpanJoints ? kSpanJoints : kSupportJoints)
-{
+    : QDialog(parent), document_(document), edit_(edit), mode_(mode == kSpanJoints ? kSpanJoints : kSupportJoints) {
     setObjectName(QStringLiteral("TJatkosFRM"));
     SetHelpDocument(kHelpJoint);
     typeLabel_ = new QLabel(this);
@@ -183,8 +178,7 @@ TJatkosFRM::TJatkosFRM(ProjectDocument& document, SupportEdit& edit, int mode, Q
     types_->setFocus();
 }
 
-void TJatkosFRM::ApplyLanguage()
-{
+void TJatkosFRM::ApplyLanguage() {
     setWindowTitle(WithoutAccelerator(document_.Text(541, 1)));
     typeLabel_->setText(document_.Text(541, 2));
     ok_->setText(document_.Text(541, 3));
@@ -196,8 +190,7 @@ void TJatkosFRM::ApplyLanguage()
     types_->setMinimumWidth(types_->sizeHintForColumn(0) + 2 * types_->frameWidth() + 8);
 }
 
-void TJatkosFRM::TypeChanged()
-{
+void TJatkosFRM::TypeChanged() {
     const int type = std::max(types_->currentRow(), 0);
     const Fields fields = FieldsOf(mode_, type);
     // The caller's own joint shows its values; another type starts from its usual ones.
@@ -224,8 +217,7 @@ void TJatkosFRM::TypeChanged()
     picture_->setPixmap(DialogPicture(picture, kDialogPictureSize, devicePixelRatioF()));
 }
 
-void TJatkosFRM::OkBTNClick()
-{
+void TJatkosFRM::OkBTNClick() {
     const int type = std::max(types_->currentRow(), 0);
     const Fields fields = FieldsOf(mode_, type);
     double values[kParameters] = {0.0, 0.0, 0.0};

@@ -16,8 +16,7 @@
 namespace kirvos {
 
 LiveVerdict::LiveVerdict(ProjectDocument& document, QStatusBar& statusBar, QObject* parent)
-    : QObject(parent), document_(document)
-{
+    : QObject(parent), document_(document) {
     label_ = new QLabel(&statusBar);
     label_->setObjectName(QStringLiteral("LiveVerdictLabel"));
     label_->setFrameShape(QFrame::StyledPanel);
@@ -43,15 +42,13 @@ LiveVerdict::LiveVerdict(ProjectDocument& document, QStatusBar& statusBar, QObje
     InputChanged();
 }
 
-LiveVerdict::~LiveVerdict()
-{
+LiveVerdict::~LiveVerdict() {
     watcher_.disconnect(this);
     if (running_) cancel_->store(true);
     watcher_.waitForFinished();
 }
 
-void LiveVerdict::SetEnabled(bool on)
-{
+void LiveVerdict::SetEnabled(bool on) {
     if (on == enabled_) return;
     enabled_ = on;
     label_->setVisible(on);
@@ -68,8 +65,7 @@ void LiveVerdict::SetEnabled(bool on)
     }
 }
 
-void LiveVerdict::ApplyLanguage()
-{
+void LiveVerdict::ApplyLanguage() {
     label_->setToolTip(document_.Text(212, 2));
     ShowVerdict();
     // The check name shown is in the language of its run: a new run brings the new language.
@@ -78,8 +74,7 @@ void LiveVerdict::ApplyLanguage()
 
 bool LiveVerdict::Current() const { return anyShown_ && shown_.Revision == document_.InputRevision() && !running_; }
 
-void LiveVerdict::InputChanged()
-{
+void LiveVerdict::InputChanged() {
     if (!enabled_) return;
     // A run of input that no longer stands is of no use.
     if (running_) cancel_->store(true);
@@ -92,8 +87,7 @@ void LiveVerdict::InputChanged()
     }
 }
 
-void LiveVerdict::Start()
-{
+void LiveVerdict::Start() {
     timer_->stop();
     pending_ = false;
     running_ = true;
@@ -122,8 +116,7 @@ void LiveVerdict::Start()
     }));
 }
 
-void LiveVerdict::RunFinished()
-{
+void LiveVerdict::RunFinished() {
     running_ = false;
     const Verdict verdict = watcher_.result();
     if (!enabled_) return;
@@ -136,8 +129,7 @@ void LiveVerdict::RunFinished()
     if (pending_) Start();
 }
 
-void LiveVerdict::ShowVerdict()
-{
+void LiveVerdict::ShowVerdict() {
     QString text;
     colour_ = QStringLiteral("#6b6b6b");
     if (anyShown_ && shown_.Designed) {
@@ -153,8 +145,7 @@ void LiveVerdict::ShowVerdict()
     SetStyle(false);
 }
 
-void LiveVerdict::SetStyle(bool stale)
-{
+void LiveVerdict::SetStyle(bool stale) {
     label_->setStyleSheet(QStringLiteral("QLabel { color: %1; font-weight: bold; font-style: %2; padding: 0 6px; }")
                               .arg(colour_, QLatin1String(stale ? "italic" : "normal")));
 }

@@ -48,8 +48,7 @@ constexpr double kMaxWidth = 200.0;
 constexpr double kDefaultWidth = 50.0;
 
 // A position or length in whole millimetres; a value that rounds to zero reads "0", never "-0".
-QString Millimetres(double value)
-{
+QString Millimetres(double value) {
     const QString text = FormatNumber(value, 0);
     return text == QLatin1String("-0") ? QStringLiteral("0") : text;
 }
@@ -62,8 +61,7 @@ int TKuormaFRM::ShownKind() const { return document_.Model().Loads.ActiveKind; }
 
 int TKuormaFRM::ShownType() const { return document_.Model().Loads.ActiveType; }
 
-void TKuormaFRM::SetView(int kind, int type, int activeLoad)
-{
+void TKuormaFRM::SetView(int kind, int type, int activeLoad) {
     const KuormaVektori& loads = document_.Model().Loads;
     if (loads.ActiveKind == kind && loads.ActiveType == type && loads.ActiveLoad == activeLoad) return;
     document_.SetViewState(document_.Text(381, 3),
@@ -75,8 +73,7 @@ void TKuormaFRM::SetView(int kind, int type, int activeLoad)
                            {});
 }
 
-QString TKuormaFRM::LoadLine(int record) const
-{
+QString TKuormaFRM::LoadLine(int record) const {
     const KuormaVektori& loads = document_.Model().Loads;
     const QString start = QStringLiteral("%1 %2 %3 mm")
                               .arg(document_.Text(383, 7), Letter(loads.Int(record, KuormaVektori::kSupport)),
@@ -92,8 +89,7 @@ QString TKuormaFRM::LoadLine(int record) const
         .arg(start, length, FormatNumber(value1, 2), FormatNumber(value2, 2));
 }
 
-void TKuormaFRM::FillAdditionalLoads()
-{
+void TKuormaFRM::FillAdditionalLoads() {
     const KAIKKI_data& model = document_.Model();
     const KuormaVektori& loads = model.Loads;
     const bool wasRefilling = refilling_;
@@ -161,8 +157,7 @@ void TKuormaFRM::FillAdditionalLoads()
     refilling_ = wasRefilling;
 }
 
-QList<int> TKuormaFRM::SelectedLoads() const
-{
+QList<int> TKuormaFRM::SelectedLoads() const {
     const KuormaVektori& loads = document_.Model().Loads;
     const int first = loads.FirstLoad(ShownKind(), ShownType());
     QList<int> records;
@@ -172,8 +167,7 @@ QList<int> TKuormaFRM::SelectedLoads() const
     return records;
 }
 
-void TKuormaFRM::ShowActiveLoad()
-{
+void TKuormaFRM::ShowActiveLoad() {
     const int selected = static_cast<int>(SelectedLoads().size());
     add_->setEnabled(selected <= 1);
     change_->setEnabled(selected == 1);
@@ -199,32 +193,28 @@ void TKuormaFRM::ShowActiveLoad()
     }
 }
 
-void TKuormaFRM::ComboBox1Change()
-{
+void TKuormaFRM::ComboBox1Change() {
     if (refilling_) return;
     const int active = document_.Model().Loads.ActiveLoad;
     SetView(kinds_->currentIndex(), ShownType(), active == -2 ? -1 : active);
     FillAdditionalLoads();
 }
 
-void TKuormaFRM::ComboBox2Change()
-{
+void TKuormaFRM::ComboBox2Change() {
     if (refilling_) return;
     const int active = document_.Model().Loads.ActiveLoad;
     SetView(ShownKind(), types_->currentIndex(), active == -2 ? -1 : active);
     FillAdditionalLoads();
 }
 
-void TKuormaFRM::ListBox1Click()
-{
+void TKuormaFRM::ListBox1Click() {
     if (refilling_) return;
     const QList<int> selected = SelectedLoads();
     SetView(ShownKind(), ShownType(), selected.size() == 1 ? selected.first() : -2);
     ShowActiveLoad();
 }
 
-bool TKuormaFRM::ReadLoadInput(LoadInput& load)
-{
+bool TKuormaFRM::ReadLoadInput(LoadInput& load) {
     inputGrid_->CommitEditor();
     const KAIKKI_data& model = document_.Model();
     auto refuse = [this](QMessageBox::Icon icon, const QString& text) {
@@ -307,8 +297,7 @@ struct LoadFields {
 
 }  // namespace
 
-void TKuormaFRM::LisaaBTNClick()
-{
+void TKuormaFRM::LisaaBTNClick() {
     LoadInput load;
     if (!ReadLoadInput(load)) return;
     const LoadFields fields(ShownKind(), ShownType(), load);
@@ -320,8 +309,7 @@ void TKuormaFRM::LisaaBTNClick()
                    {kStructurePictureWindow, kLoadsWindow, kCurvesWindow});
 }
 
-void TKuormaFRM::MuutaBTNClick()
-{
+void TKuormaFRM::MuutaBTNClick() {
     // Only the one load shown can be changed: it keeps its kind and type, and so its place.
     const QList<int> selected = SelectedLoads();
     const int active = document_.Model().Loads.ActiveLoad;
@@ -334,8 +322,7 @@ void TKuormaFRM::MuutaBTNClick()
                    {kStructurePictureWindow, kLoadsWindow, kCurvesWindow});
 }
 
-void TKuormaFRM::PoistaBTNClick()
-{
+void TKuormaFRM::PoistaBTNClick() {
     const QList<int> selected = SelectedLoads();
     if (selected.isEmpty()) return;
     document_.Edit(document_.Text(381, 3),

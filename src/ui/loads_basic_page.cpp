@@ -31,8 +31,7 @@ const QString kCategoryLetters = QStringLiteral("ABCDEFGH");
 
 constexpr int kMaxWindCases = 4;
 
-QStringList Choices(std::span<const double> values)
-{
+QStringList Choices(std::span<const double> values) {
     QStringList list;
     for (double value : values) list << FormatNumber(value, 2);
     return list;
@@ -49,15 +48,13 @@ constexpr RowRange kCoefficientRange{-10.0, 10.0};  // snow shape and wind coeff
 
 }  // namespace
 
-int TKuormaFRM::FixedBasicRows() const
-{
+int TKuormaFRM::FixedBasicRows() const {
     // Dead load, snow, its shape coefficient and reduction, imposed load and its reduction, wind
     // pressure, and the category when its row is shown.
     return categoryRow_ >= 0 ? 8 : 7;
 }
 
-void TKuormaFRM::FillBasicLoads()
-{
+void TKuormaFRM::FillBasicLoads() {
     const KAIKKI_data& model = document_.Model();
     const KuormaVektori& loads = model.Loads;
     const bool wasRefilling = refilling_;
@@ -106,8 +103,7 @@ void TKuormaFRM::FillBasicLoads()
     refilling_ = wasRefilling;
 }
 
-void TKuormaFRM::AppendWindRow(int windCase, double coefficient, bool withDefault)
-{
+void TKuormaFRM::AppendWindRow(int windCase, double coefficient, bool withDefault) {
     const QString label =
         QStringLiteral("%1 %2: %3").arg(document_.Text(382, 11)).arg(windCase).arg(document_.Text(382, 12));
     const int row = basicGrid_->AddRow(label, FormatNumber(coefficient, 2), ValueGrid::RowKind::PickList,
@@ -115,8 +111,7 @@ void TKuormaFRM::AppendWindRow(int windCase, double coefficient, bool withDefaul
     basicGrid_->SetRowHint(row, QStringLiteral(" "));
 }
 
-void TKuormaFRM::SpinEdit1Change()
-{
+void TKuormaFRM::SpinEdit1Change() {
     if (refilling_) return;
     const int fixed = FixedBasicRows();
     const int current = basicGrid_->rowCount() - fixed;
@@ -131,8 +126,7 @@ void TKuormaFRM::SpinEdit1Change()
     for (int n = current + 1; n <= wanted; ++n) AppendWindRow(n, loads.WindCoefficients[n - 1], false);
 }
 
-void TKuormaFRM::TallennaBTNClick()
-{
+void TKuormaFRM::TallennaBTNClick() {
     basicGrid_->CommitEditor();
     const int fixed = FixedBasicRows();
     const int windCases = std::min(windCases_->value(), basicGrid_->rowCount() - fixed);
@@ -197,8 +191,7 @@ void TKuormaFRM::TallennaBTNClick()
     if (!changed) FillBasicLoads();
 }
 
-void TKuormaFRM::SnowEllipsisClick()
-{
+void TKuormaFRM::SnowEllipsisClick() {
     double value = 0.0;
     if (ParseField(basicGrid_->Value(snowRow_), value, kLoadRange.min, kLoadRange.max) != 0) value = 0.0;
     if (TLumikuormaFRM::Choose(document_, this, value) == 0 && value >= 0.0) {

@@ -34,8 +34,7 @@ constexpr int kMinHeightAdditional = 350;  // while the additional loads page is
 // The help document of the loads window: the program's main help page.
 
 template <class W>
-W* Named(W* widget, const char* name)
-{
+W* Named(W* widget, const char* name) {
     widget->setObjectName(QLatin1String(name));
     return widget;
 }
@@ -44,8 +43,7 @@ W* Named(W* widget, const char* name)
 
 WindowEntry LoadsWindowEntry() { return MakeWindowEntry<TKuormaFRM>(kLoadsWindow); }
 
-TKuormaFRM::TKuormaFRM(ProjectDocument& document, TMainForm& mainForm) : QWidget(&mainForm), document_(document)
-{
+TKuormaFRM::TKuormaFRM(ProjectDocument& document, TMainForm& mainForm) : QWidget(&mainForm), document_(document) {
     setObjectName(QStringLiteral("TKuormaFRM"));
     SetHelpDocument(kHelpLoads);
 
@@ -159,8 +157,7 @@ TKuormaFRM::TKuormaFRM(ProjectDocument& document, TMainForm& mainForm) : QWidget
     ApplyLanguage();
 }
 
-void TKuormaFRM::ApplyLanguage()
-{
+void TKuormaFRM::ApplyLanguage() {
     setWindowTitle(document_.Text(381, 1));
     pages_->setTabText(0, document_.Text(381, 2));
     pages_->setTabText(1, document_.Text(381, 3));
@@ -178,20 +175,17 @@ void TKuormaFRM::ApplyLanguage()
     Refresh();
 }
 
-void TKuormaFRM::Refresh()
-{
+void TKuormaFRM::Refresh() {
     FillBasicLoads();
     FillAdditionalLoads();
 }
 
-void TKuormaFRM::showEvent(QShowEvent* event)
-{
+void TKuormaFRM::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
     PageChanged(pages_->currentIndex());
 }
 
-void TKuormaFRM::PageChanged(int page)
-{
+void TKuormaFRM::PageChanged(int page) {
     if (page < 0) return;
     page_ = page;
     if (page == 0) {
@@ -202,8 +196,7 @@ void TKuormaFRM::PageChanged(int page)
     ApplyPageSize();
 }
 
-void TKuormaFRM::ApplyPageSize()
-{
+void TKuormaFRM::ApplyPageSize() {
     // The limits are those of the window as it stands in the document area, frame included. A
     // window lower than the additional loads page needs grows when that page is shown, and moves
     // up as far as it must to stay inside the document area.
@@ -221,8 +214,7 @@ void TKuormaFRM::ApplyPageSize()
     frame->setGeometry(geometry);
 }
 
-void TKuormaFRM::SuljeBTNClick()
-{
+void TKuormaFRM::SuljeBTNClick() {
     // The main window keeps its child windows: closing the frame minimises it.
     if (auto* frame = qobject_cast<QMdiSubWindow*>(parentWidget())) {
         frame->close();
@@ -233,8 +225,7 @@ void TKuormaFRM::SuljeBTNClick()
 
 void TKuormaFRM::OhjeBTNClick() { ShowHelpDocument(this, HelpDocument()); }
 
-void TKuormaFRM::ShowMessage(QMessageBox::Icon icon, const QString& text)
-{
+void TKuormaFRM::ShowMessage(QMessageBox::Icon icon, const QString& text) {
     ShowInputMessage(this, icon, document_.Text(111, 1), text);
 }
 

@@ -43,14 +43,12 @@ namespace {
 // How long a hint stays in status panel 3, and as a tool tip, after the mouse leaves, ms.
 constexpr int kHintPause = 4000;
 
-bool IsProjectFile(const QString& path)
-{
+bool IsProjectFile(const QString& path) {
     return QFileInfo(path).suffix().compare(QLatin1String("ws1"), Qt::CaseInsensitive) == 0;
 }
 
 // The local project files among dropped addresses.
-QStringList DroppedProjects(const QMimeData* data)
-{
+QStringList DroppedProjects(const QMimeData* data) {
     QStringList files;
     if (data == nullptr || !data->hasUrls()) return files;
     for (const QUrl& url : data->urls()) {
@@ -62,13 +60,11 @@ QStringList DroppedProjects(const QMimeData* data)
 }  // namespace
 
 TMainForm::TMainForm(const std::string& programPath, QWidget* parent)
-    : TMainForm(programPath, kirvos::ProgramWindows(), parent)
-{
+    : TMainForm(programPath, kirvos::ProgramWindows(), parent) {
 }
 
 TMainForm::TMainForm(const std::string& programPath, std::vector<WindowEntry> windows, QWidget* parent)
-    : QMainWindow(parent), document_(std::make_unique<ProjectDocument>(programPath))
-{
+    : QMainWindow(parent), document_(std::make_unique<ProjectDocument>(programPath)) {
     InitUiResources();
     setObjectName(QStringLiteral("TMainForm"));
     createdWindows_ << objectName();
@@ -106,8 +102,7 @@ TMainForm::TMainForm(const std::string& programPath, std::vector<WindowEntry> wi
     UpdateCommandStates();
 }
 
-TMainForm::~TMainForm()
-{
+TMainForm::~TMainForm() {
     // The windows go before the project they show.
     closing_ = true;
     liveVerdict_.reset();
@@ -118,14 +113,12 @@ TMainForm::~TMainForm()
     document_.reset();
 }
 
-QPrinter& TMainForm::Printer()
-{
+QPrinter& TMainForm::Printer() {
     if (!printer_) printer_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
     return *printer_;
 }
 
-QAction* TMainForm::MakeAction(const char* objectName, const char* icon)
-{
+QAction* TMainForm::MakeAction(const char* objectName, const char* icon) {
     auto* action = new QAction(this);
     action->setObjectName(QLatin1String(objectName));
     if (icon != nullptr) action->setIcon(QIcon(QStringLiteral(":/icons/%1.svg").arg(QLatin1String(icon))));
@@ -133,8 +126,7 @@ QAction* TMainForm::MakeAction(const char* objectName, const char* icon)
     return action;
 }
 
-void TMainForm::CreateActions()
-{
+void TMainForm::CreateActions() {
     auto bind = [this](QAction* action, auto slot) { connect(action, &QAction::triggered, this, slot); };
 
     bind(MakeAction("FileNewItem", "new"), [this] { FileNew(); });
@@ -197,8 +189,7 @@ void TMainForm::CreateActions()
     actions_["HelpContentsItem"]->setShortcutContext(Qt::WidgetShortcut);
 }
 
-void TMainForm::CreateMenus()
-{
+void TMainForm::CreateMenus() {
     QMenuBar* bar = menuBar();
     auto menu = [&](const char* name) {
         QMenu* m = bar->addMenu(QString());
@@ -235,8 +226,7 @@ void TMainForm::CreateMenus()
     add(menu("HelpMenu"), {"HelpContentsItem", nullptr, "HelpAboutItem"});
 }
 
-void TMainForm::CreateSpeedBar()
-{
+void TMainForm::CreateSpeedBar() {
     speedBar_ = addToolBar(QString());
     speedBar_->setObjectName(QStringLiteral("SpeedBar"));
     speedBar_->setMovable(false);
@@ -278,8 +268,7 @@ void TMainForm::CreateSpeedBar()
     logo_ = logo;
 }
 
-void TMainForm::CreateStatusBar()
-{
+void TMainForm::CreateStatusBar() {
     QStatusBar* bar = statusBar();
     bar->setSizeGripEnabled(true);
     const int stretch[3] = {0, 0, 1};
@@ -310,8 +299,7 @@ void TMainForm::CreateStatusBar()
     connect(hintTimer_, &QTimer::timeout, this, [this] { statusPanels_[2]->clear(); });
 }
 
-void TMainForm::CreateWindows(const std::vector<WindowEntry>& windows)
-{
+void TMainForm::CreateWindows(const std::vector<WindowEntry>& windows) {
     for (const WindowEntry& entry : windows) {
         QWidget* window = entry.create(*document_, *this);
         if (window == nullptr) continue;
@@ -333,24 +321,20 @@ void TMainForm::CreateWindows(const std::vector<WindowEntry>& windows)
     }
 }
 
-QWidget* TMainForm::ChildWindow(int code) const
-{
+QWidget* TMainForm::ChildWindow(int code) const {
     return (code >= 1 && code <= 6) ? children_[code].window : nullptr;
 }
 
-QMdiSubWindow* TMainForm::ChildFrame(int code) const
-{
+QMdiSubWindow* TMainForm::ChildFrame(int code) const {
     return (code >= 1 && code <= 6) ? children_[code].frame : nullptr;
 }
 
-QWidget* TMainForm::CommandWindow(MainCommand command) const
-{
+QWidget* TMainForm::CommandWindow(MainCommand command) const {
     const auto it = commandWindows_.find(command);
     return it == commandWindows_.end() ? nullptr : it->second;
 }
 
-std::vector<ProgramWindow*> TMainForm::ProgramWindows() const
-{
+std::vector<ProgramWindow*> TMainForm::ProgramWindows() const {
     std::vector<ProgramWindow*> list;
     for (QWidget* window : windows_) {
         if (auto* program = dynamic_cast<ProgramWindow*>(window)) list.push_back(program);
@@ -358,8 +342,7 @@ std::vector<ProgramWindow*> TMainForm::ProgramWindows() const
     return list;
 }
 
-void TMainForm::UpdateCommandStates()
-{
+void TMainForm::UpdateCommandStates() {
     const KAIKKI_data& model = document_->Model();
     auto enable = [this](const char* name, bool on) { actions_.at(name)->setEnabled(on); };
     enable("InputSpansItem", ChildWindow(kSpansWindow) != nullptr);
@@ -387,8 +370,7 @@ void TMainForm::UpdateCommandStates()
     UpdateUndoTexts();
 }
 
-void TMainForm::UpdateUndoTexts()
-{
+void TMainForm::UpdateUndoTexts() {
     const QUndoStack& undo = document_->UndoStack();
     auto label = [](const QString& prefix, const QString& command) {
         return command.isEmpty() ? prefix : prefix + QLatin1Char(' ') + command;
@@ -401,8 +383,7 @@ void TMainForm::UpdateUndoTexts()
     redoAction->setText(label(document_->Text(208, 3), undo.redoText()));
 }
 
-void TMainForm::showEvent(QShowEvent* event)
-{
+void TMainForm::showEvent(QShowEvent* event) {
     QMainWindow::showEvent(event);
     if (startupStarted_) return;
     startupStarted_ = true;
@@ -410,8 +391,7 @@ void TMainForm::showEvent(QShowEvent* event)
     QMetaObject::invokeMethod(this, &TMainForm::FormShow, Qt::QueuedConnection);
 }
 
-void TMainForm::FormShow()
-{
+void TMainForm::FormShow() {
     if (showWelcome_) {
         TWelcomeFRM welcome(*document_, this);
         prompts_.welcome(welcome);
@@ -425,8 +405,7 @@ void TMainForm::FormShow()
     startupDone_ = true;
 }
 
-bool TMainForm::event(QEvent* event)
-{
+bool TMainForm::event(QEvent* event) {
     // Hints go to status panel 3 and stay there a while after the mouse has left.
     if (event->type() == QEvent::StatusTip) {
         ShowHint(static_cast<QStatusTipEvent*>(event)->tip());
@@ -435,8 +414,7 @@ bool TMainForm::event(QEvent* event)
     return QMainWindow::event(event);
 }
 
-void TMainForm::ShowHint(const QString& hint)
-{
+void TMainForm::ShowHint(const QString& hint) {
     if (hint.isEmpty()) {
         if (!statusPanels_[2]->text().isEmpty()) hintTimer_->start();
         return;
@@ -445,8 +423,7 @@ void TMainForm::ShowHint(const QString& hint)
     statusPanels_[2]->setText(hint);
 }
 
-bool TMainForm::eventFilter(QObject* watched, QEvent* event)
-{
+bool TMainForm::eventFilter(QObject* watched, QEvent* event) {
     for (int code = 1; code <= 6; ++code) {
         ChildSlot& slot = children_[code];
         if (watched != slot.frame) continue;
@@ -472,8 +449,7 @@ bool TMainForm::eventFilter(QObject* watched, QEvent* event)
     return QMainWindow::eventFilter(watched, event);
 }
 
-void TMainForm::closeEvent(QCloseEvent* event)
-{
+void TMainForm::closeEvent(QCloseEvent* event) {
     if (document_->IsModified()) {
         if (!MaySetProjectAside()) {
             event->ignore();
@@ -487,13 +463,11 @@ void TMainForm::closeEvent(QCloseEvent* event)
     event->accept();
 }
 
-void TMainForm::dragEnterEvent(QDragEnterEvent* event)
-{
+void TMainForm::dragEnterEvent(QDragEnterEvent* event) {
     if (!DroppedProjects(event->mimeData()).isEmpty()) event->acceptProposedAction();
 }
 
-void TMainForm::dropEvent(QDropEvent* event)
-{
+void TMainForm::dropEvent(QDropEvent* event) {
     const QStringList files = DroppedProjects(event->mimeData());
     if (files.isEmpty()) return;
     event->acceptProposedAction();
@@ -502,13 +476,11 @@ void TMainForm::dropEvent(QDropEvent* event)
     QTimer::singleShot(0, this, [this, file] { OpenProjectFile(file); });
 }
 
-void TMainForm::ShowMessage(QMessageBox::Icon icon, const QString& caption, const QString& text)
-{
+void TMainForm::ShowMessage(QMessageBox::Icon icon, const QString& caption, const QString& text) {
     prompts_.message(icon, caption, text);
 }
 
-void TMainForm::SetDefaultPrompts()
-{
+void TMainForm::SetDefaultPrompts() {
     prompts_.openFileName = [this](const QString& title, const QString& folder, const QString& filter) {
         return QFileDialog::getOpenFileName(this, title, folder, filter);
     };

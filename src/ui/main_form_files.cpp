@@ -22,8 +22,7 @@ namespace {
 // data window rewrites with the designer's details only).
 constexpr const char* kRecentKey = "RecentProjects";
 
-QString ShortName(const QString& fileName, int maxLength)
-{
+QString ShortName(const QString& fileName, int maxLength) {
     std::string path = QDir::toNativeSeparators(fileName).toStdString();
     ShortenPath(path, maxLength);
     return QString::fromStdString(path);
@@ -31,8 +30,7 @@ QString ShortName(const QString& fileName, int maxLength)
 
 }  // namespace
 
-bool TMainForm::MaySetProjectAside()
-{
+bool TMainForm::MaySetProjectAside() {
     if (!document_->IsModified()) return true;
     switch (prompts_.saveChanges()) {
     case SaveChoice::Save:
@@ -45,8 +43,7 @@ bool TMainForm::MaySetProjectAside()
     return false;
 }
 
-QString TMainForm::DialogFolder() const
-{
+QString TMainForm::DialogFolder() const {
     if (document_->HasSavedFile()) return QFileInfo(document_->FileName()).absolutePath();
     // The program's folder, where a build or a copied folder keeps its projects; an installed
     // program's data folder is read-only, and the dialogs start in the user's home folder instead.
@@ -54,29 +51,25 @@ QString TMainForm::DialogFolder() const
     return QFileInfo(folder).isWritable() ? folder : QDir::homePath();
 }
 
-void TMainForm::FileNew()
-{
+void TMainForm::FileNew() {
     if (!MaySetProjectAside()) return;
     document_->NewProject();
     UpdateCaption();
 }
 
-void TMainForm::FileOpen()
-{
+void TMainForm::FileOpen() {
     if (!MaySetProjectAside()) return;
     const QString filter = QStringLiteral("%1 (*.ws1 *.WS1)").arg(document_->Text(302, 1));
     const QString fileName = prompts_.openFileName(document_->Text(302, 2), DialogFolder(), filter);
     if (!fileName.isEmpty()) OpenFile(fileName);
 }
 
-void TMainForm::OpenProjectFile(const QString& fileName)
-{
+void TMainForm::OpenProjectFile(const QString& fileName) {
     if (!MaySetProjectAside()) return;
     OpenFile(fileName);
 }
 
-bool TMainForm::OpenFile(const QString& fileName)
-{
+bool TMainForm::OpenFile(const QString& fileName) {
     QString message;
     if (document_->OpenProject(fileName, message) != 0) {
         // The open project stays as it was, unsaved changes and all.
@@ -88,8 +81,7 @@ bool TMainForm::OpenFile(const QString& fileName)
     return true;
 }
 
-bool TMainForm::FileSave()
-{
+bool TMainForm::FileSave() {
     if (!document_->HasSavedFile()) return FileSaveAs();
     QString reason;
     if (!document_->SaveProject(document_->FileName(), reason)) {
@@ -100,8 +92,7 @@ bool TMainForm::FileSave()
     return true;
 }
 
-bool TMainForm::FileSaveAs()
-{
+bool TMainForm::FileSaveAs() {
     const QString start = document_->FileName().size() > 3
                               ? document_->FileName()
                               : QDir(DialogFolder()).filePath(QStringLiteral("*.ws1"));
@@ -119,8 +110,7 @@ bool TMainForm::FileSaveAs()
     return true;
 }
 
-void TMainForm::FilePrint()
-{
+void TMainForm::FilePrint() {
     const KAIKKI_data& model = document_->Model();
     QWidget* window = CommandWindow(MainCommand::Print);
     if (window == nullptr) return;
@@ -131,30 +121,26 @@ void TMainForm::FilePrint()
     prompts_.modal(*window);
 }
 
-void TMainForm::FilePrinterSetup()
-{
+void TMainForm::FilePrinterSetup() {
     QPageSetupDialog dialog(&Printer(), this);
     dialog.exec();
 }
 
 void TMainForm::FileExit() { close(); }
 
-void TMainForm::UpdateCaption()
-{
+void TMainForm::UpdateCaption() {
     QString caption = document_->Text(301, 1);
     if (document_->HasSavedFile()) caption += QStringLiteral(" - ") + ShortName(document_->FileName(), 50);
     setWindowTitle(caption);
 }
 
-QStringList TMainForm::RecentProjects() const
-{
+QStringList TMainForm::RecentProjects() const {
     QStringList list = QSettings().value(QLatin1String(kRecentKey)).toStringList();
     while (list.size() > kRecentCount) list.removeLast();
     return list;
 }
 
-void TMainForm::AddRecentProject(const QString& fileName)
-{
+void TMainForm::AddRecentProject(const QString& fileName) {
     const QString path = QFileInfo(fileName).absoluteFilePath();
     QStringList list = RecentProjects();
     list.removeAll(path);
@@ -163,8 +149,7 @@ void TMainForm::AddRecentProject(const QString& fileName)
     QSettings().setValue(QLatin1String(kRecentKey), list);
 }
 
-void TMainForm::UpdateRecentMenu()
-{
+void TMainForm::UpdateRecentMenu() {
     for (QAction* action : fileMenu_->actions()) {
         if (action->property("recentProject").isValid()) {
             fileMenu_->removeAction(action);

@@ -35,8 +35,7 @@ constexpr int kMargin = 20;        // kept free right of and below a window that
 
 }  // namespace
 
-void TMainForm::ApplyWindowLayout()
-{
+void TMainForm::ApplyWindowLayout() {
     const DOFvektori& layout = document_->Model().WindowLayout;
     // The free room: the speed bar's width, and the height between the speed bar and the status bar.
     const QRect bar = speedBar_->isVisible() ? speedBar_->geometry() : QRect(0, mdiArea_->y(), width(), 0);
@@ -67,8 +66,7 @@ void TMainForm::ApplyWindowLayout()
     ArrangeIcons();
 }
 
-void TMainForm::BuildWindowLayout(DOFvektori& layout) const
-{
+void TMainForm::BuildWindowLayout(DOFvektori& layout) const {
     layout = DOFvektori(20, 20);
     layout.DefineFields(1, 5, 5);
     for (int code = 1; code <= 6; ++code) {
@@ -83,8 +81,7 @@ void TMainForm::BuildWindowLayout(DOFvektori& layout) const
     }
 }
 
-void TMainForm::SaveWindowLayout()
-{
+void TMainForm::SaveWindowLayout() {
     DOFvektori layout(20, 20);
     BuildWindowLayout(layout);
     // defaults.dat is written only when it exists and may be written; otherwise silently nothing.
@@ -93,8 +90,7 @@ void TMainForm::SaveWindowLayout()
 
 void TMainForm::CascadeWindows() { mdiArea_->cascadeSubWindows(); }
 
-void TMainForm::ArrangeIcons()
-{
+void TMainForm::ArrangeIcons() {
     // The minimised windows in a row along the bottom of the document area, in window order,
     // starting a row above when the row is full; in front, so no window hides them.
     const QRect area = mdiArea_->viewport()->rect();
@@ -118,8 +114,7 @@ void TMainForm::ArrangeIcons()
     }
 }
 
-void TMainForm::ShowChildWindow(int code)
-{
+void TMainForm::ShowChildWindow(int code) {
     QMdiSubWindow* frame = ChildFrame(code);
     if (frame == nullptr) return;
     if (frame->isMinimized() || !frame->isVisible()) frame->showNormal();
@@ -132,13 +127,11 @@ void TMainForm::ShowChildWindow(int code)
 
 void TMainForm::RefreshWindows() { document_->RefreshWindows(); }
 
-void TMainForm::RefreshChild(int code)
-{
+void TMainForm::RefreshChild(int code) {
     if (auto* window = dynamic_cast<ProgramWindow*>(ChildWindow(code))) window->Refresh();
 }
 
-void TMainForm::SetSpeedBarVisible(bool visible)
-{
+void TMainForm::SetSpeedBarVisible(bool visible) {
     speedBar_->setVisible(visible);
     QAction* item = actions_.at("WindowsSpeedBarItem");
     if (item->isChecked() != visible) item->setChecked(visible);

@@ -81,8 +81,7 @@ constexpr int kLogoHint = 15;
 
 }  // namespace
 
-void TMainForm::ApplyLanguage()
-{
+void TMainForm::ApplyLanguage() {
     const ProjectDocument& document = *document_;
     for (const TextPlace& place : kMenuTexts) {
         if (auto* menu = menuBar()->findChild<QMenu*>(QLatin1String(place.name))) {
@@ -111,8 +110,7 @@ void TMainForm::ApplyLanguage()
     for (ProgramWindow* window : ProgramWindows()) window->ApplyLanguage();
 }
 
-void TMainForm::UpdateStatusBar()
-{
+void TMainForm::UpdateStatusBar() {
     const KAIKKI_data& model = document_->Model();
     std::string name;
     if (!model.Standards.StandardName(model.StandardIndex + 1, name)) name = " ?";
@@ -122,8 +120,7 @@ void TMainForm::UpdateStatusBar()
     statusPanels_[1]->setText(FromUtf8(annex.c_str()));
 }
 
-void TMainForm::OpenCommand(MainCommand command)
-{
+void TMainForm::OpenCommand(MainCommand command) {
     QWidget* window = CommandWindow(command);
     if (window == nullptr) return;
     prompts_.modal(*window);
@@ -146,8 +143,7 @@ void TMainForm::OpenCommand(MainCommand command)
     }
 }
 
-void TMainForm::ShowHelp(int number)
-{
+void TMainForm::ShowHelp(int number) {
     std::string path;
     if (!document_->Model().HelpDocumentPath(number, path)) {
         ShowMessage(QMessageBox::Information, document_->Text(111, 1),
@@ -157,8 +153,7 @@ void TMainForm::ShowHelp(int number)
     prompts_.openUrl(QUrl::fromLocalFile(QString::fromStdString(path)));
 }
 
-void TMainForm::LogoClick()
-{
+void TMainForm::LogoClick() {
     // The logo names an address on the web, or a document in the program folder.
     const QString target = document_->Text(305, 1).trimmed();
     const QUrl url(target, QUrl::StrictMode);
@@ -174,8 +169,7 @@ void TMainForm::LogoClick()
     prompts_.openUrl(QUrl::fromLocalFile(QString::fromStdString(path)));
 }
 
-void TMainForm::StartTool(int textNumber)
-{
+void TMainForm::StartTool(int textNumber) {
     // The program is named by the language file and started by name, never through a shell.
     const QString program = document_->Text(307, textNumber).trimmed();
     if (program.isEmpty() || !prompts_.startProgram(program)) {

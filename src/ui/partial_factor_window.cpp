@@ -30,16 +30,14 @@ constexpr int kUltimateHeadingRow = 0;
 constexpr int kServiceHeadingRow = 5;
 
 // A grid cell that holds no factor: shown, never edited.
-QTableWidgetItem* FixedItem(const QString& text = QString())
-{
+QTableWidgetItem* FixedItem(const QString& text = QString()) {
     auto* item = new QTableWidgetItem(text);
     item->setFlags(Qt::ItemIsEnabled);
     return item;
 }
 
 // The table as large as its contents, so every cell is seen without scrolling.
-void FitTable(QTableWidget* table)
-{
+void FitTable(QTableWidget* table) {
     table->resizeColumnsToContents();
     for (int c = 0; c < table->columnCount(); ++c) table->setColumnWidth(c, std::max(table->columnWidth(c), 72));
     table->resizeRowsToContents();
@@ -54,8 +52,7 @@ void FitTable(QTableWidget* table)
 
 TVarmuusKerroinFRM::TVarmuusKerroinFRM(ProjectDocument& document, QWidget* parent, int standard, int annex,
                                        PartialFactors& factors)
-    : QDialog(parent), document_(document), standard_(standard), annex_(annex), factors_(factors)
-{
+    : QDialog(parent), document_(document), standard_(standard), annex_(annex), factors_(factors) {
     setObjectName(QStringLiteral("TVarmuusKerroinFRM"));
     SetHelpDocument(kHelpPartialFactors);
     standardLabel_ = new QLabel(this);
@@ -103,16 +100,14 @@ TVarmuusKerroinFRM::TVarmuusKerroinFRM(ProjectDocument& document, QWidget* paren
     connect(help_, &QPushButton::clicked, this, &TVarmuusKerroinFRM::OhjeBTNClick);
 }
 
-void TVarmuusKerroinFRM::showEvent(QShowEvent* event)
-{
+void TVarmuusKerroinFRM::showEvent(QShowEvent* event) {
     FormShow();
     QDialog::showEvent(event);
     pages_->setCurrentIndex(0);
     grids_[kMaterialGrid]->setFocus();
 }
 
-void TVarmuusKerroinFRM::BuildCells()
-{
+void TVarmuusKerroinFRM::BuildCells() {
     cells_.clear();
     auto add = [this](int grid, int row, int column, const double& member) {
         cells_.push_back({grid, row, column, PartialFactorIndex(work_, &member)});
@@ -143,8 +138,7 @@ void TVarmuusKerroinFRM::BuildCells()
     }
 }
 
-void TVarmuusKerroinFRM::FormShow()
-{
+void TVarmuusKerroinFRM::FormShow() {
     setWindowTitle(document_.Text(621, 1));
     standardLabel_->setText(document_.Text(621, 2));
     const NormiVektori& standards = document_.Model().Standards;
@@ -174,8 +168,7 @@ void TVarmuusKerroinFRM::FormShow()
     FillGrids();
 }
 
-void TVarmuusKerroinFRM::FillGrids()
-{
+void TVarmuusKerroinFRM::FillGrids() {
     QStringList rows[3];
     QStringList columns[3];
     for (int n = 1; n <= 4; ++n) rows[kMaterialGrid] << document_.Text(623, n);
@@ -237,8 +230,7 @@ void TVarmuusKerroinFRM::FillGrids()
     }
 }
 
-int TVarmuusKerroinFRM::ReadValues()
-{
+int TVarmuusKerroinFRM::ReadValues() {
     work_ = PartialFactors{};
     work_.SingleFactor2 = factors_.SingleFactor2;
     for (const Cell& cell : cells_) {
@@ -265,8 +257,7 @@ int TVarmuusKerroinFRM::ReadValues()
     return 0;
 }
 
-void TVarmuusKerroinFRM::OkBTNClick()
-{
+void TVarmuusKerroinFRM::OkBTNClick() {
     if (ReadValues() != 0) return;
     factors_ = work_;
     accept();

@@ -39,8 +39,7 @@ constexpr int kCodeRole = Qt::UserRole;
 WindowEntry PrintWindowEntry() { return MakeWindowEntry<TTulostusFRM>(0, {MainCommand::Print}); }
 
 TTulostusFRM::TTulostusFRM(ProjectDocument& document, TMainForm& mainForm)
-    : QDialog(&mainForm), document_(document), mainForm_(mainForm)
-{
+    : QDialog(&mainForm), document_(document), mainForm_(mainForm) {
     setObjectName(QStringLiteral("TTulostusFRM"));
     SetHelpDocument(kHelpPrint);
     // A fixed dialog without the window system's extra buttons.
@@ -107,8 +106,7 @@ TTulostusFRM::TTulostusFRM(ProjectDocument& document, TMainForm& mainForm)
 
 TTulostusFRM::~TTulostusFRM() = default;
 
-void TTulostusFRM::ApplyLanguage()
-{
+void TTulostusFRM::ApplyLanguage() {
     setWindowTitle(document_.Text(kTexts, 1));
     languageLabel_->setText(document_.Text(kTexts, 2));
     sectionsLabel_->setText(document_.Text(kTexts, 3));
@@ -128,15 +126,13 @@ void TTulostusFRM::ApplyLanguage()
     }
 }
 
-void TTulostusFRM::showEvent(QShowEvent* event)
-{
+void TTulostusFRM::showEvent(QShowEvent* event) {
     FormShow();
     QDialog::showEvent(event);
     preview_->setFocus();
 }
 
-void TTulostusFRM::FormShow()
-{
+void TTulostusFRM::FormShow() {
     const KAIKKI_data& model = document_.Model();
     // The report languages; the project's own report language is chosen, so that a project is
     // printed in the language it was last printed in.
@@ -161,8 +157,7 @@ void TTulostusFRM::FormShow()
     ApplyLanguage();
 }
 
-bool TTulostusFRM::SectionChecked(int code) const
-{
+bool TTulostusFRM::SectionChecked(int code) const {
     for (int i = 0; i < sections_->count(); ++i) {
         const QListWidgetItem* item = sections_->item(i);
         if (item->data(kCodeRole).toInt() == code) return item->checkState() == Qt::Checked;
@@ -170,8 +165,7 @@ bool TTulostusFRM::SectionChecked(int code) const
     return false;
 }
 
-PrintSelection TTulostusFRM::Selection() const
-{
+PrintSelection TTulostusFRM::Selection() const {
     PrintSelection selection;
     for (int i = 0; i < sections_->count(); ++i) {
         const QListWidgetItem* item = sections_->item(i);
@@ -183,20 +177,17 @@ PrintSelection TTulostusFRM::Selection() const
     return selection;
 }
 
-void TTulostusFRM::SelectReportLanguage()
-{
+void TTulostusFRM::SelectReportLanguage() {
     const int language = languages_->currentIndex() + 1;
     if (language >= 1 && language != document_.Model().ReportLanguage) document_.SetReportLanguage(language);
 }
 
-std::unique_ptr<PrintedReport> TTulostusFRM::PrepareReport()
-{
+std::unique_ptr<PrintedReport> TTulostusFRM::PrepareReport() {
     SelectReportLanguage();
     return std::make_unique<PrintedReport>(document_.Model(), Selection());
 }
 
-void TTulostusFRM::BitBtn1Click()
-{
+void TTulostusFRM::BitBtn1Click() {
     const std::unique_ptr<PrintedReport> report = PrepareReport();
     QPrintPreviewDialog preview(&mainForm_.Printer(), this);
     preview.setObjectName(QStringLiteral("ReportPreview"));
@@ -207,8 +198,7 @@ void TTulostusFRM::BitBtn1Click()
     mainForm_.Prompts().modal(preview);
 }
 
-void TTulostusFRM::SaveBTNClick()
-{
+void TTulostusFRM::SaveBTNClick() {
     const QString base = document_.HasSavedFile() ? QFileInfo(document_.FileName()).completeBaseName()
                                                   : QStringLiteral("report");
     const QString path =
@@ -217,8 +207,7 @@ void TTulostusFRM::SaveBTNClick()
     if (!path.isEmpty()) SaveReport(path);
 }
 
-bool TTulostusFRM::SaveReport(const QString& path)
-{
+bool TTulostusFRM::SaveReport(const QString& path) {
     SelectReportLanguage();
     // A name typed without an extension is saved as PDF.
     const QString file = QFileInfo(path).suffix().isEmpty() ? path + QStringLiteral(".pdf") : path;

@@ -97,8 +97,7 @@ struct WindowEntry {
 // Builds a start-up entry for window class W, which has the constructor
 // W(ProjectDocument& document, TMainForm& mainForm).
 template <class W>
-WindowEntry MakeWindowEntry(int childCode, std::vector<MainCommand> commands = {})
-{
+WindowEntry MakeWindowEntry(int childCode, std::vector<MainCommand> commands = {}) {
     WindowEntry entry;
     entry.childCode = childCode;
     entry.commands = std::move(commands);

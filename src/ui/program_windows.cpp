@@ -5,8 +5,7 @@
 
 namespace kirvos {
 
-std::vector<WindowEntry> ProgramWindows()
-{
+std::vector<WindowEntry> ProgramWindows() {
     std::vector<WindowEntry> windows;
 
     // TKuvaIkkunaFRM, structure picture

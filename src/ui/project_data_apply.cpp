@@ -33,8 +33,7 @@ constexpr int kOwnLimitMode = 1;
 // The list holds exactly items with entry index selected (0 when index is outside the list). The
 // entries are replaced only when they differ, so a list is never emptied under its own change
 // signal.
-void SetItems(QComboBox* box, const QStringList& items, int index)
-{
+void SetItems(QComboBox* box, const QStringList& items, int index) {
     const QSignalBlocker block(box);
     bool same = box->count() == items.size();
     for (int i = 0; same && i < box->count(); ++i) same = box->itemText(i) == items[i];
@@ -49,8 +48,7 @@ bool HidesSlope(int type) { return type == kWall || type == kFloor; }
 
 }  // namespace
 
-void TPaatiedotFRM::Refill(bool fromModel)
-{
+void TPaatiedotFRM::Refill(bool fromModel) {
     busy_ = true;
     int standard = fromModel ? input_.StandardIndex : standard_->currentIndex();
     int annex = fromModel ? input_.AnnexIndex : annex_->currentIndex();
@@ -106,8 +104,7 @@ void TPaatiedotFRM::Refill(bool fromModel)
     busy_ = false;
 }
 
-void TPaatiedotFRM::StandardOrAnnexChange()
-{
+void TPaatiedotFRM::StandardOrAnnexChange() {
     if (busy_) return;
     // The factors of the standard and annex chosen replace the working copy's, as the standards
     // file gives them.
@@ -132,21 +129,18 @@ void TPaatiedotFRM::StandardOrAnnexChange()
     Refill(false);
 }
 
-void TPaatiedotFRM::ListChange()
-{
+void TPaatiedotFRM::ListChange() {
     if (!busy_) Refill(false);
 }
 
-void TPaatiedotFRM::Refuse(const QString& caption, const QLabel* label, QWidget* field)
-{
+void TPaatiedotFRM::Refuse(const QString& caption, const QLabel* label, QWidget* field) {
     ShowInputMessage(this, QMessageBox::Question, caption, WithoutAccelerator(label->text()));
     pages_->setCurrentIndex(0);
     field->setFocus();
     if (auto* box = qobject_cast<QComboBox*>(field)) box->lineEdit()->selectAll();
 }
 
-int TPaatiedotFRM::Apply()
-{
+int TPaatiedotFRM::Apply() {
     // Rebuilding the information groups first keeps them even when a design value is refused.
     input_.UserData.Clear();
     for (auto [group, grid] : {std::pair{11, designer_}, std::pair{12, project_}}) {
@@ -206,8 +200,7 @@ int TPaatiedotFRM::Apply()
     return 0;
 }
 
-void TPaatiedotFRM::OkBTNClick()
-{
+void TPaatiedotFRM::OkBTNClick() {
     ok_->setFocus();  // an open cell editor hands its text over first
     if (Apply() < 0) return;
     document_.Commit(WithoutAccelerator(windowTitle()), input_,

@@ -35,8 +35,7 @@ namespace {
 // first) and opens it for editing, whether a row was being edited or not.
 class InformationGrid : public QTableWidget {
 public:
-    InformationGrid(int rows, QWidget* parent) : QTableWidget(rows, 1, parent)
-    {
+    InformationGrid(int rows, QWidget* parent) : QTableWidget(rows, 1, parent) {
         horizontalHeader()->hide();
         horizontalHeader()->setStretchLastSection(true);
         verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
@@ -48,8 +47,7 @@ public:
     }
 
     // Tall enough for every row.
-    QSize sizeHint() const override
-    {
+    QSize sizeHint() const override {
         int height = 2 * frameWidth();
         for (int r = 0; r < rowCount(); ++r) height += rowHeight(r);
         return {QTableWidget::sizeHint().width(), height};
@@ -57,8 +55,7 @@ public:
     QSize minimumSizeHint() const override { return {200, sizeHint().height()}; }
 
 protected:
-    void keyPressEvent(QKeyEvent* event) override
-    {
+    void keyPressEvent(QKeyEvent* event) override {
         if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && state() != EditingState) {
             EditNextRow();
             return;
@@ -66,15 +63,13 @@ protected:
         QTableWidget::keyPressEvent(event);
     }
     // Enter in a row's editor closes it with SubmitModelCache.
-    void closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) override
-    {
+    void closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) override {
         QTableWidget::closeEditor(editor, hint);
         if (hint == QAbstractItemDelegate::SubmitModelCache) EditNextRow();
     }
 
 private:
-    void EditNextRow()
-    {
+    void EditNextRow() {
         if (rowCount() == 0) return;
         const int row = (currentRow() + 1) % rowCount();
         setCurrentCell(row, 0);
@@ -83,8 +78,7 @@ private:
 };
 
 // An editable list of numbers (typed or picked).
-QComboBox* NumberBox(QWidget* parent, const char* name, const QStringList& items)
-{
+QComboBox* NumberBox(QWidget* parent, const char* name, const QStringList& items) {
     auto* box = new QComboBox(parent);
     box->setObjectName(QLatin1String(name));
     box->setEditable(true);
@@ -94,24 +88,21 @@ QComboBox* NumberBox(QWidget* parent, const char* name, const QStringList& items
     return box;
 }
 
-QComboBox* ListBox(QWidget* parent, const char* name)
-{
+QComboBox* ListBox(QWidget* parent, const char* name) {
     auto* box = new QComboBox(parent);
     box->setObjectName(QLatin1String(name));
     box->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     return box;
 }
 
-QLabel* Label(QWidget* parent, const char* name, QWidget* buddy)
-{
+QLabel* Label(QWidget* parent, const char* name, QWidget* buddy) {
     auto* label = new QLabel(parent);
     label->setObjectName(QLatin1String(name));
     label->setBuddy(buddy);
     return label;
 }
 
-QStringList Steps(double first, double last, double step, int decimals)
-{
+QStringList Steps(double first, double last, double step, int decimals) {
     QStringList items;
     for (double v = first; v <= last + step / 2; v += step) items << FormatNumber(v, decimals);
     return items;
@@ -119,8 +110,7 @@ QStringList Steps(double first, double last, double step, int decimals)
 
 }  // namespace
 
-TPaatiedotFRM::TPaatiedotFRM(ProjectDocument& document, TMainForm& mainForm) : QDialog(&mainForm), document_(document)
-{
+TPaatiedotFRM::TPaatiedotFRM(ProjectDocument& document, TMainForm& mainForm) : QDialog(&mainForm), document_(document) {
     setObjectName(QStringLiteral("TPaatiedotFRM"));
     SetHelpDocument(kHelpProjectData);
     pages_ = new QTabWidget(this);
@@ -149,8 +139,7 @@ TPaatiedotFRM::TPaatiedotFRM(ProjectDocument& document, TMainForm& mainForm) : Q
     ApplyLanguage();
 }
 
-void TPaatiedotFRM::BuildDesignBasisPage(QWidget* page)
-{
+void TPaatiedotFRM::BuildDesignBasisPage(QWidget* page) {
     standard_ = ListBox(page, "StandardCB");
     standardLabel_ = Label(page, "StandardLBL", standard_);
     annex_ = ListBox(page, "AnnexCB");
@@ -217,8 +206,7 @@ void TPaatiedotFRM::BuildDesignBasisPage(QWidget* page)
     connect(factors_, &QPushButton::clicked, this, &TPaatiedotFRM::FactorsBTNClick);
 }
 
-void TPaatiedotFRM::BuildInformationPage(QWidget* page)
-{
+void TPaatiedotFRM::BuildInformationPage(QWidget* page) {
     designer_ = new InformationGrid(kDesignerRows, page);
     designer_->setObjectName(QStringLiteral("ValueListEditor1"));
     project_ = new InformationGrid(kProjectRows, page);
@@ -240,8 +228,7 @@ void TPaatiedotFRM::BuildInformationPage(QWidget* page)
     connect(defaults_, &QPushButton::clicked, this, &TPaatiedotFRM::DefaultsBTNClick);
 }
 
-void TPaatiedotFRM::ApplyLanguage()
-{
+void TPaatiedotFRM::ApplyLanguage() {
     setWindowTitle(document_.Text(401, 1));
     pages_->setTabText(0, document_.Text(401, 2));
     pages_->setTabText(1, document_.Text(401, 3));
@@ -271,15 +258,13 @@ void TPaatiedotFRM::ApplyLanguage()
     if (isVisible()) Refill(false);
 }
 
-void TPaatiedotFRM::showEvent(QShowEvent* event)
-{
+void TPaatiedotFRM::showEvent(QShowEvent* event) {
     FormShow();
     QDialog::showEvent(event);
     standard_->setFocus();
 }
 
-void TPaatiedotFRM::FormShow()
-{
+void TPaatiedotFRM::FormShow() {
     input_ = document_.Snapshot();
     standards_ = document_.Model().Standards;
     factorsStandard_ = input_.StandardIndex;
@@ -292,8 +277,7 @@ void TPaatiedotFRM::FormShow()
     Refill(true);
 }
 
-void TPaatiedotFRM::FillGrid(QTableWidget* grid, int group)
-{
+void TPaatiedotFRM::FillGrid(QTableWidget* grid, int group) {
     const CSVTiedosto& information = input_.UserData;
     for (int r = 0; r < grid->rowCount(); ++r) {
         const QString text = r < information.LineCount(group) ? FromUtf8(information.Line(group, r + 1)) : QString();
@@ -302,8 +286,7 @@ void TPaatiedotFRM::FillGrid(QTableWidget* grid, int group)
     grid->setCurrentItem(nullptr);
 }
 
-std::vector<std::string> TPaatiedotFRM::GridLines(const QTableWidget* grid) const
-{
+std::vector<std::string> TPaatiedotFRM::GridLines(const QTableWidget* grid) const {
     std::vector<std::string> lines;
     for (int r = 0; r < grid->rowCount(); ++r) {
         const QTableWidgetItem* item = grid->item(r, 0);
@@ -317,16 +300,14 @@ void TPaatiedotFRM::CancelBTNClick() { reject(); }
 
 void TPaatiedotFRM::OhjeBTNClick() { ShowHelpDocument(this, HelpDocument()); }
 
-void TPaatiedotFRM::FactorsBTNClick()
-{
+void TPaatiedotFRM::FactorsBTNClick() {
     // The factor window edits the working copy's factors of the standard and annex chosen here; they
     // reach the project with the rest of the window on OK.
     TVarmuusKerroinFRM window(document_, this, standard_->currentIndex(), annex_->currentIndex(), input_.Standards);
     window.exec();
 }
 
-void TPaatiedotFRM::DefaultsBTNClick()
-{
+void TPaatiedotFRM::DefaultsBTNClick() {
     designer_->setFocus();  // an open cell editor hands its text over first
     if (document_.Model().SaveUserDefaults(GridLines(designer_)) != 0) {
         ShowInputMessage(this, QMessageBox::Information, document_.Text(111, 1), document_.Text(401, 22));

@@ -27,8 +27,7 @@ public:
           refresh_(std::move(refresh)) {}
 
     void undo() override { document_.ApplyInput(&before_, refresh_); }
-    void redo() override
-    {
+    void redo() override {
         // The change of a new command is already in the model.
         document_.ApplyInput(firstRedo_ ? nullptr : &after_, refresh_);
         firstRedo_ = false;
@@ -45,14 +44,12 @@ private:
 ProjectDocument::ProjectDocument(const std::string& programPath, QObject* parent)
     : QObject(parent),
       model_(std::make_unique<KAIKKI_data>(programPath)),
-      undoStack_(std::make_unique<QUndoStack>())
-{
+      undoStack_(std::make_unique<QUndoStack>()) {
     undoStack_->setUndoLimit(kUndoLimit);
     connect(undoStack_.get(), &QUndoStack::cleanChanged, this, &ProjectDocument::SetModifiedSignal);
 }
 
-ProjectDocument::~ProjectDocument()
-{
+ProjectDocument::~ProjectDocument() {
     // Emptying the stack on the way out tells no one: the windows may be gone already.
     undoStack_->disconnect();
     undoStack_->blockSignals(true);
@@ -61,16 +58,14 @@ ProjectDocument::~ProjectDocument()
 
 QString ProjectDocument::Text(int group, int n) const { return FromUtf8(model_->Texts.Text(group, n)); }
 
-QString ProjectDocument::ReportText(int group, int n) const
-{
+QString ProjectDocument::ReportText(int group, int n) const {
     return FromUtf8(model_->Texts.ReportText(group, n));
 }
 
 ProjectInput ProjectDocument::Snapshot() const { return model_->Snapshot(); }
 
 bool ProjectDocument::Edit(const QString& undoText, const std::function<void(KAIKKI_data&)>& change,
-                           const RefreshCodes& refresh)
-{
+                           const RefreshCodes& refresh) {
     ProjectInput before = model_->Snapshot();
     change(*model_);
     ProjectInput after = model_->Snapshot();
@@ -82,8 +77,7 @@ bool ProjectDocument::Edit(const QString& undoText, const std::function<void(KAI
 namespace {
 
 // Copies what the windows show (selections, what is drawn) from one input to another.
-void CopyViewState(const ProjectInput& from, ProjectInput& to)
-{
+void CopyViewState(const ProjectInput& from, ProjectInput& to) {
     to.Spans.SelectedSpan = from.Spans.SelectedSpan;
     to.Spans.SelectedSpanJoint = from.Spans.SelectedSpanJoint;
     to.Supports.SelectedSupport = from.Supports.SelectedSupport;
@@ -98,8 +92,7 @@ void CopyViewState(const ProjectInput& from, ProjectInput& to)
 }  // namespace
 
 bool ProjectDocument::SetViewState(const QString& undoText, const std::function<void(KAIKKI_data&)>& change,
-                                   const RefreshCodes& refresh)
-{
+                                   const RefreshCodes& refresh) {
     ProjectInput before = model_->Snapshot();
     change(*model_);
     ProjectInput after = model_->Snapshot();
@@ -114,8 +107,7 @@ bool ProjectDocument::SetViewState(const QString& undoText, const std::function<
     return true;
 }
 
-bool ProjectDocument::Commit(const QString& undoText, const ProjectInput& after, const RefreshCodes& refresh)
-{
+bool ProjectDocument::Commit(const QString& undoText, const ProjectInput& after, const RefreshCodes& refresh) {
     ProjectInput before = model_->Snapshot();
     if (after == before) return false;
     model_->Restore(after);
@@ -123,8 +115,7 @@ bool ProjectDocument::Commit(const QString& undoText, const ProjectInput& after,
     return true;
 }
 
-bool ProjectDocument::SettleStartingInput(const ProjectInput& input, const RefreshCodes& refresh)
-{
+bool ProjectDocument::SettleStartingInput(const ProjectInput& input, const RefreshCodes& refresh) {
     if (undoStack_->count() != 0 || IsModified()) return false;
     if (input == model_->Snapshot()) return true;
     model_->Restore(input);
@@ -132,8 +123,7 @@ bool ProjectDocument::SettleStartingInput(const ProjectInput& input, const Refre
     return true;
 }
 
-void ProjectDocument::ApplyInput(const ProjectInput* input, const RefreshCodes& refresh)
-{
+void ProjectDocument::ApplyInput(const ProjectInput* input, const RefreshCodes& refresh) {
     if (input != nullptr) {
         // The report language is the print window's choice, not an edit: undo and redo keep it.
         const int reportLanguage = model_->ReportLanguage;
@@ -148,8 +138,7 @@ void ProjectDocument::ApplyInput(const ProjectInput* input, const RefreshCodes& 
     RefreshWindows();
 }
 
-void ProjectDocument::ListRefresh(const RefreshCodes& codes)
-{
+void ProjectDocument::ListRefresh(const RefreshCodes& codes) {
     int* list = model_->RefreshList;
     constexpr int kSize = static_cast<int>(std::extent_v<decltype(KAIKKI_data::RefreshList)>);
     int end = 0;
@@ -160,8 +149,7 @@ void ProjectDocument::ListRefresh(const RefreshCodes& codes)
     }
 }
 
-void ProjectDocument::RefreshWindows()
-{
+void ProjectDocument::RefreshWindows() {
     // The list is emptied before the windows run, so a window that lists codes while it refreshes
     // starts a refresh of its own instead of losing them.
     std::vector<int> codes;
@@ -172,8 +160,7 @@ void ProjectDocument::RefreshWindows()
     for (int code : codes) emit refreshRequested(code);
 }
 
-void ProjectDocument::NewProject()
-{
+void ProjectDocument::NewProject() {
     const QString oldName = FileName();
     model_->NewProject();
     StartClean();
@@ -181,8 +168,7 @@ void ProjectDocument::NewProject()
     RefreshWindows();
 }
 
-int ProjectDocument::OpenProject(const QString& fileName, QString& message)
-{
+int ProjectDocument::OpenProject(const QString& fileName, QString& message) {
     const QString oldName = FileName();
     const int reportLanguage = model_->ReportLanguage;
     std::string text;
@@ -196,8 +182,7 @@ int ProjectDocument::OpenProject(const QString& fileName, QString& message)
     return 0;
 }
 
-void ProjectDocument::StartClean()
-{
+void ProjectDocument::StartClean() {
     model_->DiscardResults();
     undoStack_->clear();
     ++revision_;
@@ -205,8 +190,7 @@ void ProjectDocument::StartClean()
     emit resultsChanged();
 }
 
-bool ProjectDocument::SaveProject(const QString& fileName, QString& reason)
-{
+bool ProjectDocument::SaveProject(const QString& fileName, QString& reason) {
     reason.clear();
     if (model_->WriteProjectFile(fileName.toStdString()) == 0) {
         undoStack_->setClean();
@@ -229,24 +213,21 @@ bool ProjectDocument::SaveProject(const QString& fileName, QString& reason)
 
 QString ProjectDocument::FileName() const { return FromUtf8(model_->CurrentFileName().c_str()); }
 
-bool ProjectDocument::HasSavedFile() const
-{
+bool ProjectDocument::HasSavedFile() const {
     const std::string& name = model_->CurrentFileName();
     return name.size() > 3 && DataFileExists(name);
 }
 
 bool ProjectDocument::IsModified() const { return !undoStack_->isClean(); }
 
-void ProjectDocument::SetModifiedSignal()
-{
+void ProjectDocument::SetModifiedSignal() {
     const bool modified = IsModified();
     if (modified == modified_) return;
     modified_ = modified;
     emit modifiedChanged(modified);
 }
 
-std::unique_ptr<KAIKKI_data> ProjectDocument::MakeWorkingCopy() const
-{
+std::unique_ptr<KAIKKI_data> ProjectDocument::MakeWorkingCopy() const {
     auto work = std::make_unique<KAIKKI_data>(model_->ProgramPath);
     // The design writes the governing check of every sheet part in the user's language, which the
     // new model would otherwise take from languages.dat.
@@ -258,8 +239,7 @@ std::unique_ptr<KAIKKI_data> ProjectDocument::MakeWorkingCopy() const
     return work;
 }
 
-bool ProjectDocument::AdoptResults(KAIKKI_data& work, std::uint64_t revision, const QString& undoText)
-{
+bool ProjectDocument::AdoptResults(KAIKKI_data& work, std::uint64_t revision, const QString& undoText) {
     if (revision != revision_) return false;
     // A thickness search chooses thicknesses and a first design lays out the sheet parts: that is
     // a change of the input, undone like any other; the results then follow it into the model.
@@ -270,30 +250,26 @@ bool ProjectDocument::AdoptResults(KAIKKI_data& work, std::uint64_t revision, co
     return true;
 }
 
-void ProjectDocument::EnsureSheetParts()
-{
+void ProjectDocument::EnsureSheetParts() {
     if (model_->SheetParts.Count() == 0) model_->BuildSheetParts(0);
 }
 
 void ProjectDocument::SetPictureLoadKind(int kind) { model_->Loads.PictureLoadKind = kind; }
 
-void ProjectDocument::SetLanguages(int uiLanguage, int reportLanguage)
-{
+void ProjectDocument::SetLanguages(int uiLanguage, int reportLanguage) {
     model_->UiLanguage = uiLanguage;
     model_->ReportLanguage = reportLanguage;
     model_->LoadLanguageFiles(1, 1);
     emit languageChanged();
 }
 
-void ProjectDocument::SetReportLanguage(int reportLanguage)
-{
+void ProjectDocument::SetReportLanguage(int reportLanguage) {
     model_->ReportLanguage = reportLanguage;
     model_->LoadLanguageFiles(0, 1);
     emit languageChanged();
 }
 
-bool ProjectDocument::SaveWindowLayout(const DOFvektori& layout)
-{
+bool ProjectDocument::SaveWindowLayout(const DOFvektori& layout) {
     model_->WindowLayout.AssignRecords(layout);
     return model_->SaveWindowLayout() == 0;
 }

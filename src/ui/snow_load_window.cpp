@@ -20,15 +20,13 @@ namespace kirvos {
 namespace {
 }  // namespace
 
-int TLumikuormaFRM::Choose(ProjectDocument& document, QWidget* parent, double& value)
-{
+int TLumikuormaFRM::Choose(ProjectDocument& document, QWidget* parent, double& value) {
     TLumikuormaFRM window(document, parent, &value);
     return window.exec() == QDialog::Accepted ? 0 : -1;
 }
 
 TLumikuormaFRM::TLumikuormaFRM(ProjectDocument& document, QWidget* parent, double* value)
-    : QDialog(parent), document_(document), value_(value), places_(100, 100)
-{
+    : QDialog(parent), document_(document), value_(value), places_(100, 100) {
     setObjectName(QStringLiteral("TLumikuormaFRM"));
     SetHelpDocument(kHelpSnowLoad);
     places_.DefineFields(1, 0, 1);
@@ -80,8 +78,7 @@ TLumikuormaFRM::TLumikuormaFRM(ProjectDocument& document, QWidget* parent, doubl
     ApplyLanguage();
 }
 
-void TLumikuormaFRM::ApplyLanguage()
-{
+void TLumikuormaFRM::ApplyLanguage() {
     setWindowTitle(document_.Text(641, 1));
     placeLabel_->setText(document_.Text(641, 2));
     snowLabel_->setText(document_.Text(641, 3));
@@ -91,14 +88,12 @@ void TLumikuormaFRM::ApplyLanguage()
     filterLabel_->setText(document_.Text(641, 7));
 }
 
-void TLumikuormaFRM::showEvent(QShowEvent* event)
-{
+void TLumikuormaFRM::showEvent(QShowEvent* event) {
     FormShow();
     QDialog::showEvent(event);
 }
 
-void TLumikuormaFRM::FormShow()
-{
+void TLumikuormaFRM::FormShow() {
     incoming_ = value_ != nullptr ? *value_ : 0.0;
     ApplyLanguage();
     edit_->setText(FormatNumber(incoming_, 2));
@@ -115,8 +110,7 @@ void TLumikuormaFRM::FormShow()
     edit_->selectAll();
 }
 
-void TLumikuormaFRM::FillPlaces(const QString& filter)
-{
+void TLumikuormaFRM::FillPlaces(const QString& filter) {
     busy_ = true;
     placeBox_->clear();
     for (int i = 0; i < places_.Count(); ++i) {
@@ -128,22 +122,19 @@ void TLumikuormaFRM::FillPlaces(const QString& filter)
     busy_ = false;
 }
 
-void TLumikuormaFRM::ComboBox1Change(int index)
-{
+void TLumikuormaFRM::ComboBox1Change(int index) {
     if (busy_ || index < 0) return;
     const int record = placeBox_->itemData(index).toInt();
     if (record >= 0 && record < places_.Count()) edit_->setText(FormatNumber(places_.Real(record, 0), 2));
 }
 
-void TLumikuormaFRM::FilterChange(const QString& text)
-{
+void TLumikuormaFRM::FilterChange(const QString& text) {
     FillPlaces(text.trimmed());
     // Letters typed choose the first place that holds them.
     if (!text.trimmed().isEmpty() && placeBox_->count() > 0) ComboBox1Change(0);
 }
 
-bool TLumikuormaFRM::eventFilter(QObject* watched, QEvent* event)
-{
+bool TLumikuormaFRM::eventFilter(QObject* watched, QEvent* event) {
     // Up and Down in the filter box walk the narrowed list, so a place is chosen without leaving it.
     if (watched == filter_ && event->type() == QEvent::KeyPress) {
         const int key = static_cast<QKeyEvent*>(event)->key();
@@ -161,8 +152,7 @@ bool TLumikuormaFRM::eventFilter(QObject* watched, QEvent* event)
     return QDialog::eventFilter(watched, event);
 }
 
-void TLumikuormaFRM::OkBTNClick()
-{
+void TLumikuormaFRM::OkBTNClick() {
     double value = 0.0;
     if (ParseField(edit_->text(), value, 0.0, kMaxSnowLoad) != 0) {
         ShowInputMessage(this, QMessageBox::Question, document_.Text(111, 1), WithoutAccelerator(snowLabel_->text()));
@@ -176,8 +166,7 @@ void TLumikuormaFRM::OkBTNClick()
 
 void TLumikuormaFRM::CancelBTNClick() { reject(); }
 
-void TLumikuormaFRM::reject()
-{
+void TLumikuormaFRM::reject() {
     if (value_ != nullptr) *value_ = -1.0;
     QDialog::reject();
 }

@@ -36,8 +36,7 @@ const QString kBlank = QStringLiteral(" ");
 QString Whole(double value) { return QString::number(value, 'f', 0); }
 
 // The message of a refused joint, by reason: text (566, n), naming the span where it has "%s".
-int RefusalText(SpanJointRefusal refusal)
-{
+int RefusalText(SpanJointRefusal refusal) {
     switch (refusal) {
     case SpanJointRefusal::ClosedOnBothSides: return 1;
     case SpanJointRefusal::TooFewSpans: return 2;
@@ -50,8 +49,7 @@ int RefusalText(SpanJointRefusal refusal)
 }  // namespace
 
 TAukkoJatkosFRM::TAukkoJatkosFRM(ProjectDocument& document, TMainForm& mainForm)
-    : QWidget(&mainForm), document_(document), mainForm_(mainForm)
-{
+    : QWidget(&mainForm), document_(document), mainForm_(mainForm) {
     setObjectName(QStringLiteral("TAukkoJatkosFRM"));
     SetHelpDocument(kHelpSpanJoints);
     // 200 to 300 wide; with its title bar at least 300 high.
@@ -83,14 +81,12 @@ TAukkoJatkosFRM::TAukkoJatkosFRM(ProjectDocument& document, TMainForm& mainForm)
 
 QString TAukkoJatkosFRM::Caption() const { return WithoutAccelerator(document_.Text(561, 1)); }
 
-void TAukkoJatkosFRM::ApplyLanguage()
-{
+void TAukkoJatkosFRM::ApplyLanguage() {
     SetCaptions();
     Refresh();
 }
 
-void TAukkoJatkosFRM::SetCaptions()
-{
+void TAukkoJatkosFRM::SetCaptions() {
     setWindowTitle(Caption());
     spans_->setHeaderLabels({document_.Text(561, 2), document_.Text(561, 3)});
     editorLabel_->setText(document_.Text(561, 4));
@@ -100,8 +96,7 @@ void TAukkoJatkosFRM::SetCaptions()
     BuildEditor();
 }
 
-bool TAukkoJatkosFRM::eventFilter(QObject* watched, QEvent* event)
-{
+bool TAukkoJatkosFRM::eventFilter(QObject* watched, QEvent* event) {
     if (watched == spans_ && event->type() == QEvent::KeyPress) {
         const int key = static_cast<QKeyEvent*>(event)->key();
         if ((key == Qt::Key_Return || key == Qt::Key_Enter) && spans_->currentItem() != nullptr) {
@@ -112,14 +107,12 @@ bool TAukkoJatkosFRM::eventFilter(QObject* watched, QEvent* event)
     return QWidget::eventFilter(watched, event);
 }
 
-void TAukkoJatkosFRM::showEvent(QShowEvent* event)
-{
+void TAukkoJatkosFRM::showEvent(QShowEvent* event) {
     Refresh();
     QWidget::showEvent(event);
 }
 
-QString TAukkoJatkosFRM::JointText(int group, int first, int type, double p1, double p2) const
-{
+QString TAukkoJatkosFRM::JointText(int group, int first, int type, double p1, double p2) const {
     const QString fromRight = document_.Text(group, first + 1);
     const QString fromLeft = document_.Text(group, first + 2);
     switch (type) {
@@ -131,8 +124,7 @@ QString TAukkoJatkosFRM::JointText(int group, int first, int type, double p1, do
     }
 }
 
-void TAukkoJatkosFRM::Refresh()
-{
+void TAukkoJatkosFRM::Refresh() {
     const JanneVektori& table = document_.Model().Spans;
     const int count = std::max(table.Count() - 2, 0);
     refreshing_ = true;
@@ -159,8 +151,7 @@ void TAukkoJatkosFRM::Refresh()
     BuildEditor();
 }
 
-std::vector<int> TAukkoJatkosFRM::SelectedSpans() const
-{
+std::vector<int> TAukkoJatkosFRM::SelectedSpans() const {
     std::vector<int> selected;
     for (int i = 0; i < spans_->topLevelItemCount(); ++i) {
         if (spans_->topLevelItem(i)->isSelected()) selected.push_back(i + 1);
@@ -168,8 +159,7 @@ std::vector<int> TAukkoJatkosFRM::SelectedSpans() const
     return selected;
 }
 
-void TAukkoJatkosFRM::BuildEditor()
-{
+void TAukkoJatkosFRM::BuildEditor() {
     edit_ = SupportEdit{};
     const std::vector<int> selected = SelectedSpans();
     editor_->ClearRows();
@@ -188,15 +178,13 @@ void TAukkoJatkosFRM::BuildEditor()
     }
 }
 
-void TAukkoJatkosFRM::JointButtonClick()
-{
+void TAukkoJatkosFRM::JointButtonClick() {
     TJatkosFRM dialog(document_, edit_, TJatkosFRM::kSpanJoints, this);
     mainForm_.Prompts().modal(dialog);
     if (edit_.JointType >= 0) editor_->SetValue(0, JointText(565, 1, edit_.JointType, edit_.P1, edit_.P2));
 }
 
-void TAukkoJatkosFRM::StoreBTNClick()
-{
+void TAukkoJatkosFRM::StoreBTNClick() {
     editor_->CommitEditor();
     const std::vector<int> selected = SelectedSpans();
     if (selected.empty()) return;

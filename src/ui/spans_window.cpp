@@ -41,8 +41,7 @@ QString Millimetres(double value) { return QString::number(value, 'f', 0); }
 
 QString Range(double min, double max) { return QStringLiteral("%1-%2 mm").arg(Millimetres(min), Millimetres(max)); }
 
-QPushButton* Button(QWidget* parent, const char* name)
-{
+QPushButton* Button(QWidget* parent, const char* name) {
     auto* button = new QPushButton(parent);
     button->setObjectName(QLatin1String(name));
     button->setAutoDefault(false);
@@ -52,8 +51,7 @@ QPushButton* Button(QWidget* parent, const char* name)
 }  // namespace
 
 TJanneIkkunaFRM::TJanneIkkunaFRM(ProjectDocument& document, TMainForm& mainForm)
-    : QWidget(&mainForm), document_(document), mainForm_(mainForm)
-{
+    : QWidget(&mainForm), document_(document), mainForm_(mainForm) {
     setObjectName(QStringLiteral("TJanneIkkunaFRM"));
     SetHelpDocument(kHelpSpans);
     setMinimumSize(240, 330);
@@ -138,14 +136,12 @@ TJanneIkkunaFRM::TJanneIkkunaFRM(ProjectDocument& document, TMainForm& mainForm)
 
 QString TJanneIkkunaFRM::Caption() const { return WithoutAccelerator(document_.Text(341, 1)); }
 
-void TJanneIkkunaFRM::ApplyLanguage()
-{
+void TJanneIkkunaFRM::ApplyLanguage() {
     SetCaptions();
     Refresh();
 }
 
-void TJanneIkkunaFRM::SetCaptions()
-{
+void TJanneIkkunaFRM::SetCaptions() {
     setWindowTitle(Caption());
     spansLabel_->setText(document_.Text(341, 2));
     editorLabel_->setText(document_.Text(341, 3));
@@ -163,14 +159,12 @@ void TJanneIkkunaFRM::SetCaptions()
                     {"1000", "2000", "3000", "4000", "5000", "6000"});
 }
 
-void TJanneIkkunaFRM::showEvent(QShowEvent* event)
-{
+void TJanneIkkunaFRM::showEvent(QShowEvent* event) {
     Refresh();
     QWidget::showEvent(event);
 }
 
-void TJanneIkkunaFRM::Refresh()
-{
+void TJanneIkkunaFRM::Refresh() {
     const JanneVektori& table = document_.Model().Spans;
     const int count = std::max(table.Count() - 2, 0);
     refreshing_ = true;
@@ -213,8 +207,7 @@ void TJanneIkkunaFRM::Refresh()
     summary_->setText(summary);
 }
 
-std::vector<int> TJanneIkkunaFRM::SelectedSpans() const
-{
+std::vector<int> TJanneIkkunaFRM::SelectedSpans() const {
     std::vector<int> lines;
     for (int row = 0; row < spans_->count(); ++row) {
         if (spans_->item(row)->isSelected()) lines.push_back(row + 1);
@@ -222,8 +215,7 @@ std::vector<int> TJanneIkkunaFRM::SelectedSpans() const
     return lines;
 }
 
-void TJanneIkkunaFRM::ShowSelected()
-{
+void TJanneIkkunaFRM::ShowSelected() {
     const std::vector<int> lines = SelectedSpans();
     if (lines.size() != 1) {
         editor_->SetValue(0, QString());
@@ -236,13 +228,11 @@ void TJanneIkkunaFRM::ShowSelected()
     }
 }
 
-void TJanneIkkunaFRM::Message(QMessageBox::Icon icon, const QString& text)
-{
+void TJanneIkkunaFRM::Message(QMessageBox::Icon icon, const QString& text) {
     ShowInputMessage(this, icon, document_.Text(111, 1), text);
 }
 
-void TJanneIkkunaFRM::ChangeBTNClick()
-{
+void TJanneIkkunaFRM::ChangeBTNClick() {
     editor_->CommitEditor();
     const QString text = editor_->Value(0);
     const std::vector<int> lines = SelectedSpans();
@@ -261,8 +251,7 @@ void TJanneIkkunaFRM::ChangeBTNClick()
         Caption(), [&](KAIKKI_data& m) { ChangeSpanLengths(m, lines, length); }, kSpanChangeRefresh);
 }
 
-void TJanneIkkunaFRM::AddBTNClick()
-{
+void TJanneIkkunaFRM::AddBTNClick() {
     double length = 0.0;
     editor_->CommitEditor();
     if (ParseField(editor_->Value(0), length, kMinInnerSpan, kMaxLength) != 0) {
@@ -277,8 +266,7 @@ void TJanneIkkunaFRM::AddBTNClick()
         Caption(), [&](KAIKKI_data& m) { AddSpan(m, length); }, kSpanChangeRefresh);
 }
 
-void TJanneIkkunaFRM::DeleteBTNClick()
-{
+void TJanneIkkunaFRM::DeleteBTNClick() {
     editor_->CommitEditor();
     const std::vector<int> lines = SelectedSpans();
     if (lines.empty()) return;
@@ -292,8 +280,7 @@ void TJanneIkkunaFRM::DeleteBTNClick()
         Caption(), [&](KAIKKI_data& m) { DeleteSpans(m, lines); }, kSpanChangeRefresh);
 }
 
-void TJanneIkkunaFRM::CantileversBTNClick()
-{
+void TJanneIkkunaFRM::CantileversBTNClick() {
     editor_->CommitEditor();
     double lengths[2] = {0.0, 0.0};
     const QComboBox* boxes[2] = {left_, right_};

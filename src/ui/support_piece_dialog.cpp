@@ -28,8 +28,7 @@ constexpr int kPieceTypes = 3;
 }  // namespace
 
 TTukipalaFRM::TTukipalaFRM(ProjectDocument& document, SupportEdit& edit, QWidget* parent)
-    : QDialog(parent), document_(document), edit_(edit)
-{
+    : QDialog(parent), document_(document), edit_(edit) {
     setObjectName(QStringLiteral("TTukipalaFRM"));
     SetHelpDocument(kHelpSupportPiece);
     typeLabel_ = new QLabel(this);
@@ -74,8 +73,7 @@ TTukipalaFRM::TTukipalaFRM(ProjectDocument& document, SupportEdit& edit, QWidget
     types_->setFocus();
 }
 
-void TTukipalaFRM::ApplyLanguage()
-{
+void TTukipalaFRM::ApplyLanguage() {
     setWindowTitle(WithoutAccelerator(document_.Text(521, 1)));
     typeLabel_->setText(document_.Text(521, 2));
     lengthLabel_->setText(document_.Text(521, 3));
@@ -85,8 +83,7 @@ void TTukipalaFRM::ApplyLanguage()
     for (int i = 0; i < kPieceTypes; ++i) types_->item(i)->setText(document_.Text(522, i + 1));
 }
 
-void TTukipalaFRM::TypeChanged()
-{
+void TTukipalaFRM::TypeChanged() {
     const int type = std::max(types_->currentRow(), 0);
     picture_->setPixmap(DialogPicture(QStringLiteral("tukipala%1").arg(type), kDialogPictureSize, devicePixelRatioF()));
     const bool own = type == kLongPiece;
@@ -94,8 +91,7 @@ void TTukipalaFRM::TypeChanged()
     length_->setVisible(own);
 }
 
-void TTukipalaFRM::OkBTNClick()
-{
+void TTukipalaFRM::OkBTNClick() {
     const int type = std::max(types_->currentRow(), 0);
     double length = 0.0;
     if (type == kLongPiece && ParseField(length_->currentText(), length, kMinLongPiece, kMaxLongPiece) != 0) {

@@ -39,15 +39,13 @@ const QString kBlank = QStringLiteral(" ");
 QString Whole(double value) { return QString::number(value, 'f', 0); }
 QString Fraction(double value) { return QString::number(value, 'f', 2); }
 
-QString Letter(int k)
-{
+QString Letter(int k) {
     return QString::fromLatin1(SupportLetter(k).data(), static_cast<int>(SupportLetter(k).size()));
 }
 
 // The number of a joint type's text in the editor's group 363; the list's texts are one further on
 // in group 364. Types 7 and 8 are the overlaps of types 2 and 3, measured in millimetres.
-int JointTextNumber(int type)
-{
+int JointTextNumber(int type) {
     static constexpr int kNumbers[] = {1, 2, 3, 4, 5, 6, 7, 3, 4};
     return type >= 0 && type <= 8 ? kNumbers[type] : 0;
 }
@@ -55,8 +53,7 @@ int JointTextNumber(int type)
 }  // namespace
 
 TTuetFRM::TTuetFRM(ProjectDocument& document, TMainForm& mainForm)
-    : QWidget(&mainForm), document_(document), mainForm_(mainForm)
-{
+    : QWidget(&mainForm), document_(document), mainForm_(mainForm) {
     setObjectName(QStringLiteral("TTuetFRM"));
     SetHelpDocument(kHelpSupports);
     // 250 to 450 wide; with its title bar at least 300 high.
@@ -88,14 +85,12 @@ TTuetFRM::TTuetFRM(ProjectDocument& document, TMainForm& mainForm)
 
 QString TTuetFRM::Caption() const { return WithoutAccelerator(document_.Text(361, 1)); }
 
-void TTuetFRM::ApplyLanguage()
-{
+void TTuetFRM::ApplyLanguage() {
     SetCaptions();
     Refresh();
 }
 
-void TTuetFRM::SetCaptions()
-{
+void TTuetFRM::SetCaptions() {
     setWindowTitle(Caption());
     editorLabel_->setText(document_.Text(361, 2));
     store_->setText(document_.Text(361, 3));
@@ -105,14 +100,12 @@ void TTuetFRM::SetCaptions()
     BuildEditor();
 }
 
-void TTuetFRM::showEvent(QShowEvent* event)
-{
+void TTuetFRM::showEvent(QShowEvent* event) {
     Refresh();
     QWidget::showEvent(event);
 }
 
-QString TTuetFRM::PieceText(int type, double length) const
-{
+QString TTuetFRM::PieceText(int type, double length) const {
     switch (type) {
     case 1: return Whole(document_.Model().ShortPieceLength) + QStringLiteral(" mm");
     case 2: return Whole(length) + QStringLiteral(" mm");
@@ -120,8 +113,7 @@ QString TTuetFRM::PieceText(int type, double length) const
     }
 }
 
-QString TTuetFRM::JointText(int group, int type, double p1, double p2) const
-{
+QString TTuetFRM::JointText(int group, int type, double p1, double p2) const {
     const int n = JointTextNumber(type);
     if (n == 0) return QStringLiteral("?");
     // The list's texts of group 364 are one further on than the editor's of 363.
@@ -138,8 +130,7 @@ QString TTuetFRM::JointText(int group, int type, double p1, double p2) const
     }
 }
 
-void TTuetFRM::Refresh()
-{
+void TTuetFRM::Refresh() {
     const KAIKKI_data& model = document_.Model();
     const TukiVektori& table = model.Supports;
     const int count = table.Count();
@@ -180,8 +171,7 @@ void TTuetFRM::Refresh()
     BuildEditor();
 }
 
-std::vector<int> TTuetFRM::SelectedSupports() const
-{
+std::vector<int> TTuetFRM::SelectedSupports() const {
     std::vector<int> selected;
     for (int k = 0; k < supports_->topLevelItemCount(); ++k) {
         if (supports_->topLevelItem(k)->isSelected()) selected.push_back(k);
@@ -189,8 +179,7 @@ std::vector<int> TTuetFRM::SelectedSupports() const
     return selected;
 }
 
-void TTuetFRM::BuildEditor()
-{
+void TTuetFRM::BuildEditor() {
     edit_ = SupportEdit{};
     pieceChosen_ = false;
     jointChosen_ = false;
@@ -220,24 +209,21 @@ void TTuetFRM::BuildEditor()
     }
 }
 
-void TTuetFRM::PieceButtonClick()
-{
+void TTuetFRM::PieceButtonClick() {
     TTukipalaFRM dialog(document_, edit_, this);
     mainForm_.Prompts().modal(dialog);
     if (dialog.result() == QDialog::Accepted) pieceChosen_ = true;
     if (edit_.PieceType >= 0) editor_->SetValue(kPieceRow, PieceText(edit_.PieceType, edit_.PieceLength));
 }
 
-void TTuetFRM::JointButtonClick()
-{
+void TTuetFRM::JointButtonClick() {
     TJatkosFRM dialog(document_, edit_, TJatkosFRM::kSupportJoints, this);
     mainForm_.Prompts().modal(dialog);
     if (dialog.result() == QDialog::Accepted) jointChosen_ = true;
     if (edit_.JointType >= 0) editor_->SetValue(kJointRow, JointText(363, edit_.JointType, edit_.P1, edit_.P2));
 }
 
-void TTuetFRM::StoreBTNClick()
-{
+void TTuetFRM::StoreBTNClick() {
     editor_->CommitEditor();
     const std::vector<int> selected = SelectedSupports();
     if (selected.empty()) return;

@@ -7,8 +7,7 @@ static void InitResourcesOnce() { Q_INIT_RESOURCE(ui_resources); }
 
 namespace kirvos {
 
-void InitUiResources()
-{
+void InitUiResources() {
     static const bool done = (InitResourcesOnce(), true);
     (void)done;
 }

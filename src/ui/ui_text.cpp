@@ -2,8 +2,7 @@
 
 namespace kirvos {
 
-QString WithoutAccelerator(const QString& text)
-{
+QString WithoutAccelerator(const QString& text) {
     QString result;
     result.reserve(text.size());
     for (qsizetype i = 0; i < text.size(); ++i) {

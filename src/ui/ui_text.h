@@ -11,8 +11,7 @@ inline QString FromUtf8(const char* text) { return text ? QString::fromUtf8(text
 // The text with its first "%s" replaced by value (the language texts name their one argument the
 // printf way). The value is inserted as it stands, so a "%" in it is never read as a conversion;
 // a text without "%s" gets the value after a blank.
-inline QString FormatText(const QString& text, const QString& value)
-{
+inline QString FormatText(const QString& text, const QString& value) {
     const qsizetype at = text.indexOf(QLatin1String("%s"));
     if (at < 0) return text + QLatin1Char(' ') + value;
     QString result = text;

@@ -23,8 +23,7 @@ constexpr int kValueColumn = 1;
 
 // The three dots of the ellipsis button, drawn in the text colour so they follow the style and
 // stay sharp at any scale.
-QIcon EllipsisIcon(const QPalette& palette)
-{
+QIcon EllipsisIcon(const QPalette& palette) {
     QIcon icon;
     for (const QIcon::Mode mode : {QIcon::Normal, QIcon::Disabled}) {
         const qreal ratio = qApp ? qApp->devicePixelRatio() : 1.0;
@@ -43,13 +42,11 @@ QIcon EllipsisIcon(const QPalette& palette)
     return icon;
 }
 
-bool HasEllipsis(ValueGrid::RowKind kind)
-{
+bool HasEllipsis(ValueGrid::RowKind kind) {
     return kind == ValueGrid::RowKind::Ellipsis || kind == ValueGrid::RowKind::Button;
 }
 
-bool IsEllipsisKey(const QKeyEvent* key)
-{
+bool IsEllipsisKey(const QKeyEvent* key) {
     return key->key() == Qt::Key_F4 || (key->key() == Qt::Key_Down && (key->modifiers() & Qt::AltModifier));
 }
 
@@ -60,8 +57,7 @@ class ValueGridDelegate : public QStyledItemDelegate {
 public:
     explicit ValueGridDelegate(ValueGrid* grid) : QStyledItemDelegate(grid), grid_(grid) {}
 
-    QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem&, const QModelIndex& index) const override
-    {
+    QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem&, const QModelIndex& index) const override {
         const int row = index.row();
         switch (grid_->Kind(row)) {
         case ValueGrid::RowKind::PickList:
@@ -93,8 +89,7 @@ public:
         return edit;
     }
 
-    void setEditorData(QWidget* editor, const QModelIndex& index) const override
-    {
+    void setEditorData(QWidget* editor, const QModelIndex& index) const override {
         const QString value = index.data(Qt::EditRole).toString();
         if (auto* combo = qobject_cast<QComboBox*>(editor)) {
             if (combo->isEditable()) {
@@ -107,8 +102,7 @@ public:
         }
     }
 
-    void setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const override
-    {
+    void setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const override {
         if (auto* combo = qobject_cast<QComboBox*>(editor)) {
             if (combo->isEditable() || combo->currentIndex() >= 0) model->setData(index, combo->currentText());
         } else if (auto* edit = qobject_cast<QLineEdit*>(editor)) {
@@ -116,8 +110,7 @@ public:
         }
     }
 
-    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override
-    {
+    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
         if (index.column() != kValueColumn || !HasEllipsis(grid_->Kind(index.row()))) {
             QStyledItemDelegate::paint(painter, option, index);
             return;
@@ -137,8 +130,7 @@ public:
     }
 
     bool editorEvent(QEvent* event, QAbstractItemModel* model, const QStyleOptionViewItem& option,
-                     const QModelIndex& index) override
-    {
+                     const QModelIndex& index) override {
         if (event->type() == QEvent::MouseButtonRelease && index.column() == kValueColumn &&
             HasEllipsis(grid_->Kind(index.row()))) {
             const auto* mouse = static_cast<QMouseEvent*>(event);
@@ -151,8 +143,7 @@ public:
     }
 
 protected:
-    bool eventFilter(QObject* object, QEvent* event) override
-    {
+    bool eventFilter(QObject* object, QEvent* event) override {
         if (event->type() == QEvent::KeyPress) {
             auto* editor = qobject_cast<QLineEdit*>(object);
             const int row = grid_->currentRow();
@@ -166,8 +157,7 @@ protected:
     }
 
 private:
-    static QRect ButtonRect(const QRect& cell)
-    {
+    static QRect ButtonRect(const QRect& cell) {
         const int side = cell.height();
         return QRect(cell.right() - side + 1, cell.top(), side, side);
     }
@@ -175,8 +165,7 @@ private:
     ValueGrid* grid_;
 };
 
-ValueGrid::ValueGrid(QWidget* parent) : QTableWidget(0, 2, parent)
-{
+ValueGrid::ValueGrid(QWidget* parent) : QTableWidget(0, 2, parent) {
     setItemDelegate(new ValueGridDelegate(this));
     horizontalHeader()->hide();
     verticalHeader()->hide();
@@ -199,8 +188,7 @@ void ValueGrid::ClearRows() { setRowCount(0); }
 
 int ValueGrid::RowsHeight(int rows) const { return rows * verticalHeader()->defaultSectionSize() + 2 * frameWidth(); }
 
-int ValueGrid::AddRow(const QString& label, const QString& value, RowKind kind, const QStringList& choices)
-{
+int ValueGrid::AddRow(const QString& label, const QString& value, RowKind kind, const QStringList& choices) {
     const int row = rowCount();
     insertRow(row);
     auto* labelItem = new QTableWidgetItem(label);
@@ -219,25 +207,21 @@ int ValueGrid::AddRow(const QString& label, const QString& value, RowKind kind, 
 
 void ValueGrid::RemoveLastRows(int count) { setRowCount(std::max(0, rowCount() - count)); }
 
-QString ValueGrid::Label(int row) const
-{
+QString ValueGrid::Label(int row) const {
     const QTableWidgetItem* cell = item(row, kLabelColumn);
     return cell ? cell->text() : QString();
 }
 
-QString ValueGrid::Value(int row) const
-{
+QString ValueGrid::Value(int row) const {
     const QTableWidgetItem* cell = item(row, kValueColumn);
     return cell ? cell->text() : QString();
 }
 
-void ValueGrid::SetValue(int row, const QString& value)
-{
+void ValueGrid::SetValue(int row, const QString& value) {
     if (QTableWidgetItem* cell = item(row, kValueColumn)) cell->setText(value);
 }
 
-void ValueGrid::SetRowHint(int row, const QString& hint)
-{
+void ValueGrid::SetRowHint(int row, const QString& hint) {
     for (int column : {kLabelColumn, kValueColumn}) {
         if (QTableWidgetItem* cell = item(row, column)) {
             cell->setToolTip(hint.trimmed().isEmpty() ? QString() : hint);
@@ -246,26 +230,22 @@ void ValueGrid::SetRowHint(int row, const QString& hint)
     }
 }
 
-void ValueGrid::SetEllipsisEnabled(int row, bool enabled)
-{
+void ValueGrid::SetEllipsisEnabled(int row, bool enabled) {
     if (QTableWidgetItem* cell = item(row, kValueColumn)) cell->setData(kEllipsisOffRole, !enabled);
 }
 
-bool ValueGrid::EllipsisEnabled(int row) const
-{
+bool ValueGrid::EllipsisEnabled(int row) const {
     const QTableWidgetItem* cell = item(row, kValueColumn);
     return cell != nullptr && HasEllipsis(Kind(row)) && !cell->data(kEllipsisOffRole).toBool();
 }
 
-void ValueGrid::PressEllipsis(int row)
-{
+void ValueGrid::PressEllipsis(int row) {
     if (!EllipsisEnabled(row) || !isEnabled()) return;
     CommitEditor();
     emit ellipsisClicked(row);
 }
 
-void ValueGrid::CommitEditor()
-{
+void ValueGrid::CommitEditor() {
     if (state() != QAbstractItemView::EditingState) return;
     if (QWidget* editor = indexWidget(currentIndex())) {
         commitData(editor);
@@ -273,8 +253,7 @@ void ValueGrid::CommitEditor()
     }
 }
 
-void ValueGrid::EditNextRow()
-{
+void ValueGrid::EditNextRow() {
     if (rowCount() == 0) return;
     CommitEditor();
     const int row = currentRow() < 0 ? 0 : (currentRow() + 1) % rowCount();
@@ -283,20 +262,17 @@ void ValueGrid::EditNextRow()
     if (currentIndex().flags() & Qt::ItemIsEditable) edit(currentIndex());
 }
 
-ValueGrid::RowKind ValueGrid::Kind(int row) const
-{
+ValueGrid::RowKind ValueGrid::Kind(int row) const {
     const QTableWidgetItem* cell = item(row, kValueColumn);
     return cell ? static_cast<RowKind>(cell->data(kKindRole).toInt()) : RowKind::Text;
 }
 
-QStringList ValueGrid::Choices(int row) const
-{
+QStringList ValueGrid::Choices(int row) const {
     const QTableWidgetItem* cell = item(row, kValueColumn);
     return cell ? cell->data(kChoicesRole).toStringList() : QStringList();
 }
 
-void ValueGrid::keyPressEvent(QKeyEvent* event)
-{
+void ValueGrid::keyPressEvent(QKeyEvent* event) {
     if (state() != QAbstractItemView::EditingState) {
         if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
             EditNextRow();
@@ -310,8 +286,7 @@ void ValueGrid::keyPressEvent(QKeyEvent* event)
     QTableWidget::keyPressEvent(event);
 }
 
-void ValueGrid::closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint)
-{
+void ValueGrid::closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) {
     switch (hint) {
     case QAbstractItemDelegate::SubmitModelCache:
         // Enter in the editor: the text is stored; the next row's editor opens once this one is gone.
@@ -328,8 +303,7 @@ void ValueGrid::closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint 
     }
 }
 
-QModelIndex ValueGrid::moveCursor(CursorAction cursorAction, Qt::KeyboardModifiers modifiers)
-{
+QModelIndex ValueGrid::moveCursor(CursorAction cursorAction, Qt::KeyboardModifiers modifiers) {
     // The cursor stays on the values: the labels are not edited.
     const QModelIndex index = QTableWidget::moveCursor(cursorAction, modifiers);
     if (index.isValid() && index.column() != kValueColumn) return model()->index(index.row(), kValueColumn);

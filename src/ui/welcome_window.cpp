@@ -18,16 +18,14 @@ namespace kirvos {
 namespace {
 
 // A data file of the program folder, or "" when it does not exist.
-QString ExistingDataFile(const KAIKKI_data& model, const QString& name)
-{
+QString ExistingDataFile(const KAIKKI_data& model, const QString& name) {
     const std::string path = model.DataFilePath(name.toStdString());
     return DataFileExists(path) ? QString::fromStdString(path) : QString();
 }
 
 }  // namespace
 
-TWelcomeFRM::TWelcomeFRM(ProjectDocument& document, QWidget* parent) : QDialog(parent), document_(document)
-{
+TWelcomeFRM::TWelcomeFRM(ProjectDocument& document, QWidget* parent) : QDialog(parent), document_(document) {
     setObjectName(QStringLiteral("TWelcomeFRM"));
     SetHelpDocument(kHelpContents);
     setWindowTitle(QLatin1String(kCaption));
@@ -72,8 +70,7 @@ TWelcomeFRM::TWelcomeFRM(ProjectDocument& document, QWidget* parent) : QDialog(p
     FillLanguages();
 }
 
-void TWelcomeFRM::FillLanguages()
-{
+void TWelcomeFRM::FillLanguages() {
     const KAIKKI_data& model = document_.Model();
     const QSignalBlocker block(languages_);
     languages_->clear();
@@ -84,14 +81,12 @@ void TWelcomeFRM::FillLanguages()
     ShowLanguage();
 }
 
-void TWelcomeFRM::showEvent(QShowEvent* event)
-{
+void TWelcomeFRM::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
     languages_->setFocus();
 }
 
-void TWelcomeFRM::ShowLanguage()
-{
+void TWelcomeFRM::ShowLanguage() {
     const KAIKKI_data& model = document_.Model();
     const int n = languages_->currentRow() + 1;
 
@@ -109,8 +104,7 @@ void TWelcomeFRM::ShowLanguage()
     setWindowTitle(QLatin1String(kCaption));
 }
 
-void TWelcomeFRM::OkBTNClick()
-{
+void TWelcomeFRM::OkBTNClick() {
     const int selected = languages_->currentRow();
     if (selected >= 0) document_.SetLanguages(selected + 1, selected + 1);
     accept();

@@ -18,14 +18,12 @@ namespace {
 const std::string kCases = std::string(KIRVOS_SOURCE_DIR) + "/tests/fuzz/cases";
 const std::string kExample = std::string(KIRVOS_SOURCE_DIR) + "/examples/roof_three_spans.ws1";
 
-std::string Read(const std::filesystem::path& file)
-{
+std::string Read(const std::filesystem::path& file) {
     std::ifstream in(file, std::ios::binary);
     return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
-std::vector<std::filesystem::path> Files(const std::filesystem::path& folder)
-{
+std::vector<std::filesystem::path> Files(const std::filesystem::path& folder) {
     std::vector<std::filesystem::path> files;
     std::error_code error;
     for (const auto& entry : std::filesystem::directory_iterator(folder, error)) {
@@ -37,8 +35,7 @@ std::vector<std::filesystem::path> Files(const std::filesystem::path& folder)
 
 // The case a target folder names: number_parser, analysis_input, project_file, or data_<file stem>
 // for the data file case of <file stem>.dat.
-std::string Replay(fuzz::Workspace& workspace, const std::string& target, const std::string& input)
-{
+std::string Replay(fuzz::Workspace& workspace, const std::string& target, const std::string& input) {
     if (target == "number_parser") return fuzz::NumberParser(input);
     if (target == "analysis_input") return fuzz::AnalysisInput(input);
     if (target == "project_file") return workspace.ProjectFile(input);
@@ -51,8 +48,7 @@ std::string Replay(fuzz::Workspace& workspace, const std::string& target, const 
     return "no fuzz target " + target;
 }
 
-TEST(FuzzFindings, KeptInputsBehave)
-{
+TEST(FuzzFindings, KeptInputsBehave) {
     fuzz::Workspace workspace(KIRVOS_DATA_DIR, kExample);
     ASSERT_TRUE(workspace.Ready());
     int replayed = 0;
@@ -69,8 +65,7 @@ TEST(FuzzFindings, KeptInputsBehave)
     RecordProperty("replayed", replayed);
 }
 
-TEST(FuzzFindings, ShippedExamplesPassTheProjectFileCase)
-{
+TEST(FuzzFindings, ShippedExamplesPassTheProjectFileCase) {
     fuzz::Workspace workspace(KIRVOS_DATA_DIR, kExample);
     ASSERT_TRUE(workspace.Ready());
     const auto examples = Files(std::string(KIRVOS_SOURCE_DIR) + "/examples");
@@ -81,8 +76,7 @@ TEST(FuzzFindings, ShippedExamplesPassTheProjectFileCase)
     }
 }
 
-TEST(FuzzFindings, ShippedDataFilesPassTheirCases)
-{
+TEST(FuzzFindings, ShippedDataFilesPassTheirCases) {
     fuzz::Workspace workspace(KIRVOS_DATA_DIR, kExample);
     ASSERT_TRUE(workspace.Ready());
     for (const std::string& name : fuzz::Workspace::DataFileNames()) {

@@ -14,8 +14,7 @@ namespace kirvos {
 namespace {
 
 // x of the text after the n-th tab of a laid-out block (the start of column n).
-double ColumnX(const QTextBlock& block, int n)
-{
+double ColumnX(const QTextBlock& block, int n) {
     const QString text = block.text();
     int position = -1;
     for (int i = 0; i < n; ++i) position = text.indexOf(QLatin1Char('\t'), position + 1);
@@ -24,14 +23,12 @@ double ColumnX(const QTextBlock& block, int n)
 }
 
 // Right end of the text before the first tab.
-double LabelEnd(const QTextBlock& block)
-{
+double LabelEnd(const QTextBlock& block) {
     const int tab = block.text().indexOf(QLatin1Char('\t'));
     return block.layout()->lineForTextPosition(tab).cursorToX(tab);
 }
 
-TEST(RichTextDocument, LinesKeepTheirStyles)
-{
+TEST(RichTextDocument, LinesKeepTheirStyles) {
     RichTextTarget doc;
     doc.SetBold(true);
     doc.AddLine("FASTENER DESIGN");
@@ -62,8 +59,7 @@ TEST(RichTextDocument, LinesKeepTheirStyles)
     EXPECT_EQ(block.blockFormat().tabPositions().size(), 1);
 }
 
-TEST(RichTextDocument, ColumnsLineUpWithAGapAfterTheLongestLabel)
-{
+TEST(RichTextDocument, ColumnsLineUpWithAGapAfterTheLongestLabel) {
     // The fastener section's stops (100 and 200 pt): its longest label is wider than 100 pt.
     RichTextTarget doc;
     doc.SetTabStops({100, 200, 300, 400, 450, 500, 550});
@@ -92,8 +88,7 @@ TEST(RichTextDocument, ColumnsLineUpWithAGapAfterTheLongestLabel)
     EXPECT_GT(ColumnX(blocks[3], 2) - ColumnX(blocks[3], 1), 0.0);
 }
 
-TEST(RichTextDocument, AppendsAfterWhatTheDocumentHolds)
-{
+TEST(RichTextDocument, AppendsAfterWhatTheDocumentHolds) {
     RichTextTarget first;
     first.AddLine("one");
     RichTextTarget second;

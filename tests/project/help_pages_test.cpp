@@ -20,14 +20,12 @@ namespace fs = std::filesystem;
 
 const fs::path kData = KIRVOS_DATA_DIR;
 
-std::string Read(const fs::path& file)
-{
+std::string Read(const fs::path& file) {
     std::ifstream in(file, std::ios::binary);
     return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
-std::vector<fs::path> Pages()
-{
+std::vector<fs::path> Pages() {
     std::vector<fs::path> pages;
     for (const auto& entry : fs::recursive_directory_iterator(kData / "help")) {
         if (entry.path().extension() == ".html") pages.push_back(entry.path());
@@ -35,8 +33,7 @@ std::vector<fs::path> Pages()
     return pages;
 }
 
-TEST(HelpPages, EveryNamedDocumentIsShipped)
-{
+TEST(HelpPages, EveryNamedDocumentIsShipped) {
     for (const char* file : {"lang001.dat", "lang002.dat"}) {
         KieliSanasto texts;
         ASSERT_EQ(texts.LoadTexts((kData / file).string()), 0) << file;
@@ -50,16 +47,14 @@ TEST(HelpPages, EveryNamedDocumentIsShipped)
     }
 }
 
-TEST(HelpPages, EveryPageInBothLanguages)
-{
+TEST(HelpPages, EveryPageInBothLanguages) {
     std::set<std::string> en, fi;
     for (const auto& e : fs::directory_iterator(kData / "help/en")) en.insert(e.path().filename().string());
     for (const auto& e : fs::directory_iterator(kData / "help/fi")) fi.insert(e.path().filename().string());
     EXPECT_EQ(en, fi);
 }
 
-TEST(HelpPages, LinksLeadSomewhere)
-{
+TEST(HelpPages, LinksLeadSomewhere) {
     const std::regex link(R"re((?:href|src)="([^"]*)")re");
     const std::vector<fs::path> pages = Pages();
     ASSERT_FALSE(pages.empty());

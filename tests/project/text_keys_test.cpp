@@ -35,8 +35,7 @@ const LanguageFile kShippedFiles[] = {
     {"lang102.dat", kReportTexts},
 };
 
-KieliSanasto LoadShipped(const LanguageFile& lf)
-{
+KieliSanasto LoadShipped(const LanguageFile& lf) {
     KieliSanasto texts;
     const std::string path = kDataDir + "/" + lf.name;
     if (lf.file == kUiTexts) {
@@ -47,13 +46,11 @@ KieliSanasto LoadShipped(const LanguageFile& lf)
     return texts;
 }
 
-int Count(const KieliSanasto& texts, unsigned file, int group)
-{
+int Count(const KieliSanasto& texts, unsigned file, int group) {
     return file == kUiTexts ? texts.TextCount(group) : texts.ReportTextCount(group);
 }
 
-std::string Get(const KieliSanasto& texts, unsigned file, int group, int n)
-{
+std::string Get(const KieliSanasto& texts, unsigned file, int group, int n) {
     return file == kUiTexts ? texts.Text(group, n) : texts.ReportText(group, n);
 }
 
@@ -63,8 +60,7 @@ class ShippedLanguageFile : public ::testing::TestWithParam<LanguageFile> {};
 
 // Every key the program reads is present and not blank, carries exactly its printf conversions, and
 // every group holds exactly the texts the program reads (open-ended groups at least those).
-TEST_P(ShippedLanguageFile, HoldsEveryKeyWithItsConversions)
-{
+TEST_P(ShippedLanguageFile, HoldsEveryKeyWithItsConversions) {
     const LanguageFile lf = GetParam();
     const KieliSanasto texts = LoadShipped(lf);
 
@@ -92,8 +88,7 @@ TEST_P(ShippedLanguageFile, HoldsEveryKeyWithItsConversions)
 
 // A group the program never reads, or a group written twice (the later copy would hide the
 // earlier one), is a numbering mistake.
-TEST_P(ShippedLanguageFile, HasOnlyKnownGroupsEachOnce)
-{
+TEST_P(ShippedLanguageFile, HasOnlyKnownGroupsEachOnce) {
     const LanguageFile lf = GetParam();
     std::vector<std::string> lines;
     ASSERT_TRUE(ReadTextLines(kDataDir + "/" + lf.name, lines)) << lf.name;
@@ -112,8 +107,7 @@ TEST_P(ShippedLanguageFile, HasOnlyKnownGroupsEachOnce)
 // Help opens document 1 of group 304 whenever the numbered document is missing, so that one must be
 // shipped; the logo target and the product and fastener information targets are opened only when
 // the file exists, so a missing one would leave its button silently dead.
-TEST(ShippedUiTexts, NameShippedDocuments)
-{
+TEST(ShippedUiTexts, NameShippedDocuments) {
     for (const LanguageFile& lf : kShippedFiles) {
         if (lf.file != kUiTexts) continue;
         const KieliSanasto texts = LoadShipped(lf);
@@ -134,8 +128,7 @@ INSTANTIATE_TEST_SUITE_P(Shipped, ShippedLanguageFile, ::testing::ValuesIn(kShip
                          });
 
 // Fields of the record lines of a catalogue, comments skipped.
-std::vector<std::vector<std::string>> RecordFields(const std::string& path)
-{
+std::vector<std::vector<std::string>> RecordFields(const std::string& path) {
     std::vector<std::string> lines;
     std::vector<std::vector<std::string>> records;
     if (!ReadTextLines(path, lines)) return records;
@@ -151,8 +144,7 @@ std::vector<std::vector<std::string>> RecordFields(const std::string& path)
 }
 
 // Expects text n of the group in every shipped file of that kind.
-void ExpectTextInAllLanguages(unsigned file, int group, int n, const std::string& origin)
-{
+void ExpectTextInAllLanguages(unsigned file, int group, int n, const std::string& origin) {
     for (const LanguageFile& lf : kShippedFiles) {
         if (lf.file != file) continue;
         KieliSanasto texts = LoadShipped(lf);
@@ -163,8 +155,7 @@ void ExpectTextInAllLanguages(unsigned file, int group, int n, const std::string
 
 // The profile catalogues name information texts (group 431) and their data files list notes shown
 // in the design window (group 101) and, the first of them, in the report (report group 108).
-TEST(ShippedCatalogueTexts, ProfileNotesAndInformationTextsExist)
-{
+TEST(ShippedCatalogueTexts, ProfileNotesAndInformationTextsExist) {
     int profiles = 0;
     for (const char* catalogue : {"profiles1.dat", "profiles2.dat"}) {
         for (const auto& record : RecordFields(kDataDir + "/" + catalogue)) {
@@ -187,8 +178,7 @@ TEST(ShippedCatalogueTexts, ProfileNotesAndInformationTextsExist)
 }
 
 // Fastener records name a note (group 428) and a product information link (group 430).
-TEST(ShippedCatalogueTexts, FastenerNotesAndLinksExist)
-{
+TEST(ShippedCatalogueTexts, FastenerNotesAndLinksExist) {
     const auto records = RecordFields(kDataDir + "/fasteners.dat");
     ASSERT_FALSE(records.empty());
     for (const auto& record : records) {
@@ -200,8 +190,7 @@ TEST(ShippedCatalogueTexts, FastenerNotesAndLinksExist)
     }
 }
 
-TEST(TextKeyList, RowsAreWellFormedAndDoNotOverlap)
-{
+TEST(TextKeyList, RowsAreWellFormedAndDoNotOverlap) {
     for (const TextKeyRange& key : TextKeyList()) {
         EXPECT_GE(key.first, 1) << key.group;
         EXPECT_LE(key.first, key.last) << key.group;
@@ -219,8 +208,7 @@ TEST(TextKeyList, RowsAreWellFormedAndDoNotOverlap)
     EXPECT_NE(FindTextKey(kUiTexts, 161, 1), nullptr);
 }
 
-TEST(PrintfConversions, FindsConversionsInOrder)
-{
+TEST(PrintfConversions, FindsConversionsInOrder) {
     const struct {
         const char* text;
         const char* conversions;

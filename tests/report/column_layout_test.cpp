@@ -13,16 +13,14 @@ namespace {
 // One point per character, so that widths can be read off the texts.
 double Characters(std::string_view text, const RichRun&) { return static_cast<double>(text.size()); }
 
-RichTextTarget Section(std::vector<double> stops, std::initializer_list<const char*> lines)
-{
+RichTextTarget Section(std::vector<double> stops, std::initializer_list<const char*> lines) {
     RichTextTarget doc;
     doc.SetTabStops(std::move(stops));
     for (const char* line : lines) doc.AddLine(line);
     return doc;
 }
 
-TEST(ColumnLayout, ColumnsWidenOnlyWhereTheTextNeedsIt)
-{
+TEST(ColumnLayout, ColumnsWidenOnlyWhereTheTextNeedsIt) {
     struct Case {
         const char* what;
         std::vector<double> stops;
@@ -48,8 +46,7 @@ TEST(ColumnLayout, ColumnsWidenOnlyWhereTheTextNeedsIt)
     }
 }
 
-TEST(ColumnLayout, SectionsAreFittedApartAndKeepTheirText)
-{
+TEST(ColumnLayout, SectionsAreFittedApartAndKeepTheirText) {
     RichTextTarget doc = Section({10, 20}, {"Steel grade of the support\tS235", "Fastener\tSD 6.3"});
     doc.SetTabStops({});
     doc.AddLine(" ");  // a gap between sections, no stops
@@ -70,8 +67,7 @@ TEST(ColumnLayout, SectionsAreFittedApartAndKeepTheirText)
     }
 }
 
-TEST(ColumnLayout, CellsKeepTheStylesOfTheirRuns)
-{
+TEST(ColumnLayout, CellsKeepTheStylesOfTheirRuns) {
     RichTextTarget doc;
     doc.AddLine("Span\tM = ");
     doc.SetColour(TextColour::Red);
@@ -86,8 +82,7 @@ TEST(ColumnLayout, CellsKeepTheStylesOfTheirRuns)
     EXPECT_EQ(cells[2].Text(), "over");
 }
 
-TEST(ColumnLayout, SansWidthsFollowTheFontsMetrics)
-{
+TEST(ColumnLayout, SansWidthsFollowTheFontsMetrics) {
     // Helvetica's published widths: digits 0.556 em, "i" 0.222 em, "W" 0.944 em, space 0.278 em.
     EXPECT_DOUBLE_EQ(SansTextWidth("0123456789", 10.0, false), 55.6);
     EXPECT_DOUBLE_EQ(SansTextWidth("iW ", 9.0, false), (222 + 944 + 278) * 9.0 / 1000.0);

@@ -10,8 +10,7 @@ namespace kirvos::report_test {
 
 // Whether the RTF's { and } group delimiters (not the escaped \{ and \}) balance and never close
 // more than was opened.
-inline bool GroupsBalanced(const std::string& rtf)
-{
+inline bool GroupsBalanced(const std::string& rtf) {
     int depth = 0;
     for (std::size_t i = 0; i < rtf.size(); ++i) {
         if (rtf[i] == '\\') {
@@ -25,8 +24,7 @@ inline bool GroupsBalanced(const std::string& rtf)
 }
 
 // Whether every HTML element opened is closed in order (meta, br and img are void elements).
-inline bool TagsBalanced(const std::string& html)
-{
+inline bool TagsBalanced(const std::string& html) {
     std::vector<std::string> open;
     const std::regex tag(R"(<(/?)([a-zA-Z0-9]+)[^>]*>)");
     for (auto it = std::sregex_iterator(html.begin(), html.end(), tag); it != std::sregex_iterator(); ++it) {
@@ -42,15 +40,13 @@ inline bool TagsBalanced(const std::string& html)
     return open.empty();
 }
 
-inline std::size_t CountMatches(const std::string& text, const std::regex& pattern)
-{
+inline std::size_t CountMatches(const std::string& text, const std::regex& pattern) {
     return static_cast<std::size_t>(
         std::distance(std::sregex_iterator(text.begin(), text.end(), pattern), std::sregex_iterator()));
 }
 
 // Paragraph ends of an RTF document: \par not followed by a letter (\pard is another word).
-inline std::size_t RtfParagraphs(const std::string& rtf)
-{
+inline std::size_t RtfParagraphs(const std::string& rtf) {
     std::size_t count = 0;
     for (std::size_t at = rtf.find("\\par"); at != std::string::npos; at = rtf.find("\\par", at + 4)) {
         const std::size_t next = at + 4;

@@ -20,35 +20,30 @@ namespace {
 using namespace report_test;
 using Kind = ReportBandKind;
 
-std::vector<Kind> Kinds(const std::vector<ReportBand>& bands)
-{
+std::vector<Kind> Kinds(const std::vector<ReportBand>& bands) {
     std::vector<Kind> kinds;
     for (const ReportBand& band : bands) kinds.push_back(band.Kind);
     return kinds;
 }
 
-const ReportBand* Find(const std::vector<ReportBand>& bands, Kind kind)
-{
+const ReportBand* Find(const std::vector<ReportBand>& bands, Kind kind) {
     for (const ReportBand& band : bands)
         if (band.Kind == kind) return &band;
     return nullptr;
 }
 
-bool Holds(const RichTextTarget& text, const std::string& line)
-{
+bool Holds(const RichTextTarget& text, const std::string& line) {
     const std::vector<std::string> lines = text.Lines();
     return std::find(lines.begin(), lines.end(), line) != lines.end();
 }
 
-PrintSelection Select(std::vector<int> codes)
-{
+PrintSelection Select(std::vector<int> codes) {
     PrintSelection selection;
     selection.Sections = std::move(codes);
     return selection;
 }
 
-TEST(ReportBands, SectionListFollowsTheDiaphragmSwitch)
-{
+TEST(ReportBands, SectionListFollowsTheDiaphragmSwitch) {
     auto p = MakeReportProject();
     p->DiaphragmOn = 0;
     std::vector<ReportSectionItem> items = ReportSectionItems(*p);
@@ -69,8 +64,7 @@ TEST(ReportBands, SectionListFollowsTheDiaphragmSwitch)
     EXPECT_NE(Find(ReportBands(*p, DefaultPrintSelection(*p)), Kind::Diaphragm), nullptr);
 }
 
-TEST(ReportBands, BandsKeepTheReportOrderWhateverTheChoiceOrder)
-{
+TEST(ReportBands, BandsKeepTheReportOrderWhateverTheChoiceOrder) {
     auto p = MakeReportProject();
     struct Case {
         std::vector<int> codes;
@@ -109,8 +103,7 @@ TEST(ReportBands, BandsKeepTheReportOrderWhateverTheChoiceOrder)
     EXPECT_EQ(Find(ReportBands(*p, Select({3})), Kind::LoadsPicture)->Margin, 0);
 }
 
-TEST(ReportBands, OnlyTheChosenFastenerBlocksArePrinted)
-{
+TEST(ReportBands, OnlyTheChosenFastenerBlocksArePrinted) {
     auto p = MakeReportProject();
     struct Case {
         std::vector<int> codes;
@@ -134,8 +127,7 @@ TEST(ReportBands, OnlyTheChosenFastenerBlocksArePrinted)
     }
 }
 
-TEST(ReportBands, BlackAndWhiteHasNoColourAnywhere)
-{
+TEST(ReportBands, BlackAndWhiteHasNoColourAnywhere) {
     auto p = MakeReportProject();
     PrintSelection selection = Select({1, 2, 3, 4, 5, 6, 7, 11, 21});
     auto colours = [](const std::vector<ReportBand>& bands) {
@@ -157,8 +149,7 @@ TEST(ReportBands, BlackAndWhiteHasNoColourAnywhere)
     for (const ReportBand& band : plain) EXPECT_EQ(band.Colour, 0) << static_cast<int>(band.Kind);
 }
 
-TEST(ReportBands, ProductPictureOnlyFromTheSelectedProfilesOwnFile)
-{
+TEST(ReportBands, ProductPictureOnlyFromTheSelectedProfilesOwnFile) {
     // The program's data folder has the picture files of its catalogue.
     KAIKKI_data p(std::string(KIRVOS_DATA_DIR) + "/kirvos");
     ASSERT_GT(p.Profiles.Count(), 1);
@@ -176,8 +167,7 @@ TEST(ReportBands, ProductPictureOnlyFromTheSelectedProfilesOwnFile)
     }
 }
 
-TEST(ReportBands, PageHeaderTexts)
-{
+TEST(ReportBands, PageHeaderTexts) {
     auto p = MakeReportProject();
     PrintSelection selection = Select({1});
     selection.Date = "14.5.2024";
@@ -202,8 +192,7 @@ TEST(ReportBands, PageHeaderTexts)
 
 // The layout faults the report showed: a label run into its value, a stray underline after the last
 // heading, "Q2 =1.50" and design lines whose utilisation left its column in the plain text.
-TEST(ReportBands, LabelsKeepAGapAndColumnsStayAligned)
-{
+TEST(ReportBands, LabelsKeepAGapAndColumnsStayAligned) {
     auto p = MakeReportProject();
     const std::vector<ReportBand> bands = ReportBands(*p, DefaultPrintSelection(*p));
     const std::string text = ToPlainText(JoinTextBands(bands), true);
@@ -259,8 +248,7 @@ TEST(ReportBands, LabelsKeepAGapAndColumnsStayAligned)
                 }
 }
 
-TEST(ReportBands, RtfAndHtmlCarryTheHeaderAndThePicturesGiven)
-{
+TEST(ReportBands, RtfAndHtmlCarryTheHeaderAndThePicturesGiven) {
     auto p = MakeReportProject();
     PrintSelection selection = Select({2, 11});
     selection.Date = "14.5.2024";

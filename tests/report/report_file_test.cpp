@@ -19,8 +19,7 @@ using namespace report_test;
 
 std::string TempPath(const std::string& name) { return ::testing::TempDir() + name; }
 
-TEST(ReportFile, SectionsFollowTheBandOrder)
-{
+TEST(ReportFile, SectionsFollowTheBandOrder) {
     auto p = MakeReportProject();
     const std::vector<std::string> lines = BuildReport(*p, 1, 0).Lines();
     std::vector<std::string> headings;
@@ -41,8 +40,7 @@ TEST(ReportFile, SectionsFollowTheBandOrder)
     EXPECT_TRUE(headings.empty());
 }
 
-TEST(ReportFile, RtfOfTheExampleReportIsWellFormed)
-{
+TEST(ReportFile, RtfOfTheExampleReportIsWellFormed) {
     auto p = MakeReportProject();
     const std::string path = TempPath("report_example.rtf");
     ASSERT_EQ(WriteReportFile(*p, path), kReportWritten);
@@ -72,8 +70,7 @@ TEST(ReportFile, RtfOfTheExampleReportIsWellFormed)
     EXPECT_NE(rtf.find("{\\cf3 Support B\\tab M = -4.90 kNm"), std::string::npos);
 }
 
-TEST(ReportFile, EachFormatFromItsExtension)
-{
+TEST(ReportFile, EachFormatFromItsExtension) {
     auto p = MakeReportProject();
     struct Case {
         const char* name;
@@ -97,8 +94,7 @@ TEST(ReportFile, EachFormatFromItsExtension)
     EXPECT_TRUE(std::regex_search(text, std::regex("\nSupport C +R = 7.40 kN +Utilisation = 55.0 %")));
 }
 
-TEST(ReportFile, FailuresAreReportedAndWriteNothing)
-{
+TEST(ReportFile, FailuresAreReportedAndWriteNothing) {
     auto p = MakeReportProject();
     struct Case {
         std::string path;
@@ -119,8 +115,7 @@ TEST(ReportFile, FailuresAreReportedAndWriteNothing)
     EXPECT_EQ(p->ReportLanguage, 1);
 }
 
-TEST(ReportFile, ReportLanguageSelectsItsTexts)
-{
+TEST(ReportFile, ReportLanguageSelectsItsTexts) {
     // The program's own data folder: the default project of a new start in Finnish.
     KAIKKI_data p(std::string(KIRVOS_DATA_DIR) + "/kirvos");
     const std::string path = TempPath("report_finnish.rtf");
@@ -134,8 +129,7 @@ TEST(ReportFile, ReportLanguageSelectsItsTexts)
     EXPECT_NE(p.Texts.ReportText(103, 1), std::string("MAIN DATA"));
 }
 
-TEST(ReportFile, GoldenRtfAndHtmlOfTheStructureSection)
-{
+TEST(ReportFile, GoldenRtfAndHtmlOfTheStructureSection) {
     auto p = MakeReportProject();
     RichTextTarget doc;
     WriteStructure(p.get(), &doc);

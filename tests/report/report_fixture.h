@@ -23,8 +23,7 @@ namespace kirvos::report_test {
 
 inline std::string FixtureFolder() { return std::string(KIRVOS_SOURCE_DIR) + "/tests/report/fixture"; }
 
-inline std::unique_ptr<KAIKKI_data> MakeReportProject()
-{
+inline std::unique_ptr<KAIKKI_data> MakeReportProject() {
     auto p = std::make_unique<KAIKKI_data>(FixtureFolder() + "/kirvos");
     p->Texts.LoadTexts(std::string(KIRVOS_DATA_DIR) + "/lang001.dat");
     p->Texts.LoadReportTexts(std::string(KIRVOS_DATA_DIR) + "/lang101.dat");
@@ -160,8 +159,7 @@ inline std::unique_ptr<KAIKKI_data> MakeReportProject()
 
 // The document as text, one line per paragraph; a run that is not plain black carries its style
 // in brackets before its text: [b], [u], [navy], [red] and their combinations.
-inline std::string Describe(const RichTextTarget& document)
-{
+inline std::string Describe(const RichTextTarget& document) {
     std::string out;
     for (const RichParagraph& paragraph : document.Paragraphs()) {
         for (const RichRun& run : paragraph.Runs) {
@@ -182,8 +180,7 @@ inline std::string Describe(const RichTextTarget& document)
     return out;
 }
 
-inline std::string ReadFile(const std::string& path)
-{
+inline std::string ReadFile(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
     std::ostringstream text;
     text << in.rdbuf();
@@ -191,8 +188,7 @@ inline std::string ReadFile(const std::string& path)
 }
 
 // Compares text with tests/report/golden/<name>; with KIRVOS_UPDATE_GOLDEN=1 rewrites the file.
-inline void ExpectGolden(const std::string& name, const std::string& text)
-{
+inline void ExpectGolden(const std::string& name, const std::string& text) {
     const std::string path = std::string(KIRVOS_SOURCE_DIR) + "/tests/report/golden/" + name;
     const char* update = std::getenv("KIRVOS_UPDATE_GOLDEN");
     if (update && std::string(update) == "1") {

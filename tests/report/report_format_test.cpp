@@ -8,8 +8,7 @@
 namespace kirvos {
 namespace {
 
-TEST(FormatText, ConversionsOfTheReportFormats)
-{
+TEST(FormatText, ConversionsOfTheReportFormats) {
     struct Case {
         std::string got;
         const char* expected;

@@ -21,8 +21,7 @@ using report_test::Describe;
 using report_test::ExpectGolden;
 using report_test::MakeReportProject;
 
-ReportOptions PrintOptions(int colourMode)
-{
+ReportOptions PrintOptions(int colourMode) {
     ReportOptions o;
     o.Layout = 1;
     o.ColourMode = colourMode;
@@ -32,22 +31,19 @@ ReportOptions PrintOptions(int colourMode)
     return o;
 }
 
-bool HasLine(const RichTextTarget& doc, const std::string& line)
-{
+bool HasLine(const RichTextTarget& doc, const std::string& line) {
     for (const std::string& l : doc.Lines())
         if (l == line) return true;
     return false;
 }
 
-bool HasLineStartingWith(const RichTextTarget& doc, const std::string& start)
-{
+bool HasLineStartingWith(const RichTextTarget& doc, const std::string& start) {
     for (const std::string& l : doc.Lines())
         if (l.rfind(start, 0) == 0) return true;
     return false;
 }
 
-TEST(ReportSections, GoldenSectionsOfTheFixtureProject)
-{
+TEST(ReportSections, GoldenSectionsOfTheFixtureProject) {
     auto p = MakeReportProject();
     RichTextTarget doc;
 
@@ -73,8 +69,7 @@ TEST(ReportSections, GoldenSectionsOfTheFixtureProject)
     ExpectGolden("fasteners_colour1.txt", Describe(doc));
 }
 
-TEST(ReportSections, SectionsUseTheirOwnTabStops)
-{
+TEST(ReportSections, SectionsUseTheirOwnTabStops) {
     auto p = MakeReportProject();
     const ReportOptions o = PrintOptions(0);
     struct Case {
@@ -106,8 +101,7 @@ TEST(ReportSections, SectionsUseTheirOwnTabStops)
     }
 }
 
-TEST(ReportSections, ColourModeZeroIsBlackOnly)
-{
+TEST(ReportSections, ColourModeZeroIsBlackOnly) {
     auto p = MakeReportProject();
     RichTextTarget doc;
     for (int layout : {0, 1}) {
@@ -121,8 +115,7 @@ TEST(ReportSections, ColourModeZeroIsBlackOnly)
     for (const RichParagraph& paragraph : doc.Paragraphs()) EXPECT_EQ(paragraph.Runs[0].Colour, TextColour::Black);
 }
 
-TEST(ReportSections, MainDataSlopeRatioFileNameAndWeight)
-{
+TEST(ReportSections, MainDataSlopeRatioFileNameAndWeight) {
     auto p = MakeReportProject();
     RichTextTarget doc;
     struct Slope {
@@ -164,8 +157,7 @@ TEST(ReportSections, MainDataSlopeRatioFileNameAndWeight)
     EXPECT_EQ(doc.Lines().back(), "Highest utilisation\t0.0 %");
 }
 
-TEST(ReportSections, MainDataWeightIsTheLengthWeightedMean)
-{
+TEST(ReportSections, MainDataWeightIsTheLengthWeightedMean) {
     auto p = MakeReportProject();
     // One sheet of 0.70 mm (7.54 kg/m2) over 6000 mm and one of 0.80 mm doubled in full (2 x 8.63)
     // over 4000 mm: (7.54 x 6 + 17.26 x 4) / 10 = 11.428 kg/m2.
@@ -177,8 +169,7 @@ TEST(ReportSections, MainDataWeightIsTheLengthWeightedMean)
     EXPECT_TRUE(HasLine(doc, "Mean sheet weight\t11.43 kg/m2"));
 }
 
-TEST(ReportSections, StandardDecidesClassAnnexCategoryAndFactorLines)
-{
+TEST(ReportSections, StandardDecidesClassAnnexCategoryAndFactorLines) {
     auto p = MakeReportProject();
     p->Loads.ImposedLoad = 1.0;
     RichTextTarget main;
@@ -215,8 +206,7 @@ TEST(ReportSections, StandardDecidesClassAnnexCategoryAndFactorLines)
 
 // The factor table must show the factors the ultimate combinations were built with, whatever the
 // standard and structure class (a file can bring class 1 together with standard 1).
-TEST(ReportSections, PrintedUltimateFactorsAreThoseOfTheCombinations)
-{
+TEST(ReportSections, PrintedUltimateFactorsAreThoseOfTheCombinations) {
     auto p = MakeReportProject();
     for (int standard : {0, 1}) {
         for (int structureClass : {0, 1}) {
@@ -246,8 +236,7 @@ TEST(ReportSections, PrintedUltimateFactorsAreThoseOfTheCombinations)
     }
 }
 
-TEST(ReportSections, LoadValuesAsTheSheetReceivesThem)
-{
+TEST(ReportSections, LoadValuesAsTheSheetReceivesThem) {
     auto p = MakeReportProject();
     RichTextTarget doc;
 
@@ -296,8 +285,7 @@ TEST(ReportSections, LoadValuesAsTheSheetReceivesThem)
     EXPECT_FALSE(HasLine(doc, "Wind load, case 2:"));
 }
 
-TEST(ReportSections, DesignSectionEmptyWithoutValidResults)
-{
+TEST(ReportSections, DesignSectionEmptyWithoutValidResults) {
     auto p = MakeReportProject();
     RichTextTarget design;
     RichTextTarget fasteners;
@@ -313,8 +301,7 @@ TEST(ReportSections, DesignSectionEmptyWithoutValidResults)
     EXPECT_TRUE(fasteners.Empty());
 }
 
-TEST(ReportSections, DesignLayoutsPlaceChecksAtSupportsAndSpans)
-{
+TEST(ReportSections, DesignLayoutsPlaceChecksAtSupportsAndSpans) {
     auto p = MakeReportProject();
     RichTextTarget doc;
     WriteDesign(p.get(), &doc, PrintOptions(2));
@@ -347,8 +334,7 @@ TEST(ReportSections, DesignLayoutsPlaceChecksAtSupportsAndSpans)
     EXPECT_FALSE(HasLine(doc, "Diaphragm action of the sheeting"));
 }
 
-TEST(ReportSections, FastenerBlocksFollowTheSelection)
-{
+TEST(ReportSections, FastenerBlocksFollowTheSelection) {
     auto p = MakeReportProject();
     RichTextTarget doc;
 
@@ -383,8 +369,7 @@ TEST(ReportSections, FastenerBlocksFollowTheSelection)
 
 // Sheet part labels are judged by their characters, not their bytes: the structure table needs more
 // than two, the design head at least two, before the label replaces the "not chosen" text.
-TEST(ReportSections, SheetPartLabelLengthCountsCharacters)
-{
+TEST(ReportSections, SheetPartLabelLengthCountsCharacters) {
     auto p = MakeReportProject();
     struct Case {
         const char* label;
@@ -411,8 +396,7 @@ TEST(ReportSections, SheetPartLabelLengthCountsCharacters)
     }
 }
 
-TEST(ReportSections, LettersOfSupportsAndCategories)
-{
+TEST(ReportSections, LettersOfSupportsAndCategories) {
     struct Case {
         std::string_view (*letter)(int);
         int index;

@@ -14,8 +14,7 @@ namespace {
 
 // A small section: a bold underlined navy header, a plain line and a red over-utilised line, all with
 // the same tab stops, then a Finnish line with special characters.
-RichTextTarget SampleDocument()
-{
+RichTextTarget SampleDocument() {
     RichTextTarget doc;
     doc.SetTabStops({150, 200, 250});
     doc.SetColour(TextColour::Navy);
@@ -33,8 +32,7 @@ RichTextTarget SampleDocument()
     return doc;
 }
 
-TEST(RichTextTarget, LineKeepsStyleAndTabStopsCurrentWhenAppended)
-{
+TEST(RichTextTarget, LineKeepsStyleAndTabStopsCurrentWhenAppended) {
     RichTextTarget doc = SampleDocument();
     ASSERT_EQ(doc.LineCount(), 4u);
     const auto& p = doc.Paragraphs();
@@ -65,8 +63,7 @@ using report_test::CountMatches;
 using report_test::GroupsBalanced;
 using report_test::TagsBalanced;
 
-TEST(RtfWriter, WritesAValidDocumentWithTablesStylesAndOneParagraphPerLine)
-{
+TEST(RtfWriter, WritesAValidDocumentWithTablesStylesAndOneParagraphPerLine) {
     const std::string rtf = ToRtf(SampleDocument());
     EXPECT_EQ(rtf.rfind("{\\rtf1\\ansi\\ansicpg1252", 0), 0u);
     EXPECT_TRUE(GroupsBalanced(rtf));
@@ -88,8 +85,7 @@ TEST(RtfWriter, WritesAValidDocumentWithTablesStylesAndOneParagraphPerLine)
     for (char c : rtf) EXPECT_LT(static_cast<unsigned char>(c), 0x80u) << "RTF must be 7-bit";
 }
 
-TEST(RtfWriter, EmptyDocumentAndBrokenUtf8StayValid)
-{
+TEST(RtfWriter, EmptyDocumentAndBrokenUtf8StayValid) {
     RichTextTarget doc;
     EXPECT_TRUE(GroupsBalanced(ToRtf(doc)));
     doc.AddLine("bad \xC3 byte \xE2\x82");
@@ -98,8 +94,7 @@ TEST(RtfWriter, EmptyDocumentAndBrokenUtf8StayValid)
     EXPECT_NE(rtf.find("bad \\u-3?"), std::string::npos);  // U+FFFD
 }
 
-TEST(HtmlWriter, WritesWellFormedEscapedColumns)
-{
+TEST(HtmlWriter, WritesWellFormedEscapedColumns) {
     const std::string html = ToHtml(SampleDocument(), "Report <1>");
     EXPECT_EQ(html.rfind("<!DOCTYPE html>", 0), 0u);
     EXPECT_NE(html.find("<meta charset=\"utf-8\">"), std::string::npos);
@@ -116,8 +111,7 @@ TEST(HtmlWriter, WritesWellFormedEscapedColumns)
     EXPECT_NE(html.find("Käyttöaste {a\\b} &lt;&amp;&gt;"), std::string::npos);
 }
 
-TEST(PlainTextWriter, KeepsOrExpandsTabsToTheStops)
-{
+TEST(PlainTextWriter, KeepsOrExpandsTabsToTheStops) {
     RichTextTarget doc;
     doc.SetTabStops({60, 90});
     doc.AddLine("ab\tcd\tef\tgh");   // stops at 10 and 15 characters, then every 36 pt (6 characters)

@@ -13,8 +13,7 @@ namespace kirvos::test {
 
 // The 20-span sheeting of the speed measurements; every part gets thickness line `thickness`
 // (0: left to the search).
-inline QString WriteManySpansProject(const QString& folder, int thickness)
-{
+inline QString WriteManySpansProject(const QString& folder, int thickness) {
     KAIKKI_data model(ProgramPath());
     testing::ManySpansProject(model, 20);
     testing::SetPartThickness(model, thickness);
@@ -24,8 +23,7 @@ inline QString WriteManySpansProject(const QString& folder, int thickness)
 
 // The example with one sheet part of no length: its analysis model has no nodes, members, supports
 // or loads. The part's thickness is left to the search.
-inline QString WriteUnsolvableProject(const QString& folder)
-{
+inline QString WriteUnsolvableProject(const QString& folder) {
     KAIKKI_data model(ProgramPath());
     std::string message;
     if (model.ReadProjectFile(ExamplePath().toStdString(), message) != 0) return {};
@@ -37,8 +35,7 @@ inline QString WriteUnsolvableProject(const QString& folder)
 
 // The example with every span of no length, and no sheet parts: the calculation refuses it before
 // any analysis.
-inline QString WriteZeroLengthProject(const QString& folder)
-{
+inline QString WriteZeroLengthProject(const QString& folder) {
     KAIKKI_data model(ProgramPath());
     std::string message;
     if (model.ReadProjectFile(ExamplePath().toStdString(), message) != 0) return {};

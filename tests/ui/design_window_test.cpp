@@ -46,8 +46,7 @@ struct CliPart {
     QString check;
 };
 
-QList<CliPart> CliDesign(const QString& project)
-{
+QList<CliPart> CliDesign(const QString& project) {
     QProcess cli;
     cli.start(QStringLiteral(KIRVOS_BIN_DIR "/kirvos-cli"), {QStringLiteral("design"), project});
     if (!cli.waitForFinished(30000) || cli.exitCode() != 0) return {};
@@ -77,39 +76,34 @@ private:
     QTemporaryDir folder;
 
     template <class T>
-    T* Find(const char* name) const
-    {
+    T* Find(const char* name) const {
         T* child = w->findChild<T*>(QLatin1String(name));
         if (child == nullptr) qFatal("no control %s", name);
         return child;
     }
     QTableWidget* Grid() const { return Find<QTableWidget>("StringGrid1"); }
     QString Cell(int row, int column) const { return Grid()->item(row, column)->text(); }
-    int CellStatus(int row, int column) const
-    {
+    int CellStatus(int row, int column) const {
         return Grid()->item(row, column)->data(TMitoitusFRM::kStatusRole).toInt();
     }
     const KAIKKI_data& Model() { return f->document().Model(); }
     QString Text(int group, int n) { return f->document().Text(group, n); }
 
     // The project opened afresh and the window shown over it.
-    void Open(const QString& path = test::ExamplePath())
-    {
+    void Open(const QString& path = test::ExamplePath()) {
         w->hide();
         QString message;
         QCOMPARE(f->document().OpenProject(path, message), 0);
         w->show();
     }
     // Selects the cells from (top, left) to (bottom, right) of the grid, and nothing else.
-    void Select(int top, int left, int bottom, int right)
-    {
+    void Select(int top, int left, int bottom, int right) {
         QTableWidget* grid = Grid();
         grid->clearSelection();
         grid->setRangeSelected(QTableWidgetSelectionRange(top, left, bottom, right), true);
     }
     // Picks entry index of a choice list as a designer does (activated, even for the entry shown).
-    void Pick(const char* combo, int index)
-    {
+    void Pick(const char* combo, int index) {
         QComboBox* box = Find<QComboBox>(combo);
         box->setCurrentIndex(index);
         emit box->activated(index);
@@ -117,8 +111,7 @@ private:
     void ClickDesign() { QTest::mouseClick(Find<QPushButton>("MitoitaBTN"), Qt::LeftButton); }
 
 private slots:
-    void initTestCase()
-    {
+    void initTestCase() {
         test::Init();
         QVERIFY(folder.isValid());
         f = std::make_unique<test::MainFormFixture>(
@@ -128,8 +121,7 @@ private slots:
         QVERIFY(w != nullptr);
         QCOMPARE(f->form->CommandWindow(MainCommand::Utilisations), static_cast<QWidget*>(w));
     }
-    void cleanupTestCase()
-    {
+    void cleanupTestCase() {
         w->hide();
         f.reset();
     }
@@ -137,8 +129,7 @@ private slots:
 
     // Perforated products are offered only when the catalogue has one for the structure type and
     // the sheeting is no diaphragm; when they are not, the project uses plain webs.
-    void PerforationChoice_data()
-    {
+    void PerforationChoice_data() {
         QTest::addColumn<int>("diaphragm");
         QTest::addColumn<int>("structure");
         QTest::addColumn<bool>("offered");
@@ -152,8 +143,7 @@ private slots:
         QTest::newRow("floor") << 0 << 3 << false
                                << QStringList{"KP 45/900", "KP 70/1100", "KP 85/1120", "KP 135/930", "KP 153/840"};
     }
-    void PerforationChoice()
-    {
+    void PerforationChoice() {
         QFETCH(int, diaphragm);
         QFETCH(int, structure);
         QFETCH(bool, offered);
@@ -180,8 +170,7 @@ private slots:
 
     // Switching the perforation group lists the other products and lays the sheet parts out anew,
     // as one undo step.
-    void PerforationSwitch()
-    {
+    void PerforationSwitch() {
         Select(0, 1, 1, 1);
         Pick("ComboBox1", 3);
         const int commands = f->document().UndoStack().count();
@@ -197,8 +186,7 @@ private slots:
 
     // The product panel follows the product chosen: its thicknesses, its doubling choices, its notes
     // and thickness range, its information link; choosing a product starts the sheet parts over.
-    void ProductPanel()
-    {
+    void ProductPanel() {
         auto* list = Find<QListWidget>("ListBox1");
         QCOMPARE(list->currentItem()->text(), QStringLiteral("KP 135/930"));
         auto* thickness = Find<QComboBox>("ComboBox1");
@@ -247,8 +235,7 @@ private slots:
     // A product without a picture file shows the placeholder, never the picture of the product
     // shown before; an information document that is not there opens nothing; an address on the web
     // (http or https, in any case) is opened as it stands.
-    void MissingPictureAndDocument()
-    {
+    void MissingPictureAndDocument() {
         // A program folder of its own: the build's data files without one picture and the
         // documents, and the plain products' information on the web.
         QTemporaryDir program;
@@ -286,8 +273,7 @@ private slots:
     }
 
     // Before any calculation every utilisation is a question mark with the no-result picture.
-    void QuestionMarksBeforeACalculation()
-    {
+    void QuestionMarksBeforeACalculation() {
         QCOMPARE(Grid()->rowCount(), 2);
         for (int row = 0; row < 2; ++row) {
             QCOMPARE(Cell(row, TMitoitusFRM::kPartColumn), QString::number(row + 1));
@@ -309,8 +295,7 @@ private slots:
 
     // A pick applies to the rows selected in its own column, one undo step each; a selection in
     // another column only changes nothing.
-    void PicksFollowTheSelectedColumn_data()
-    {
+    void PicksFollowTheSelectedColumn_data() {
         QTest::addColumn<QString>("combo");
         QTest::addColumn<int>("left");
         QTest::addColumn<int>("right");
@@ -325,8 +310,7 @@ private slots:
         QTest::newRow("doubling, last entry") << "ComboBox2" << 1 << 2 << 2 << QList<int>{0, 0} << QList<int>{-1, -1};
         QTest::newRow("doubling, thickness column") << "ComboBox2" << 1 << 1 << 2 << QList<int>{0, 0} << QList<int>{0, 0};
     }
-    void PicksFollowTheSelectedColumn()
-    {
+    void PicksFollowTheSelectedColumn() {
         QFETCH(QString, combo);
         QFETCH(int, left);
         QFETCH(int, right);
@@ -358,8 +342,7 @@ private slots:
 
     // Enter in the thickness column opens its choices; picking with the keyboard applies to the
     // selected rows and returns to the grid.
-    void KeyboardPick()
-    {
+    void KeyboardPick() {
         QTableWidget* grid = Grid();
         grid->setFocus();
         grid->setCurrentCell(0, TMitoitusFRM::kThicknessColumn);
@@ -377,8 +360,7 @@ private slots:
 
     // The mean weight needs every part's thickness: with one part left to the search it is a
     // question mark, and the design button searches.
-    void WeightNeedsEveryThickness()
-    {
+    void WeightNeedsEveryThickness() {
         Select(0, 1, 1, 1);
         Pick("ComboBox1", 4);  // 1.20 mm for both parts, single sheets
         // Part 1 from 0 to 9250 mm, part 2 from 8950 to 13150 mm: the overlap weighs twice.
@@ -402,8 +384,7 @@ private slots:
     // Design from the window finds in the grid what the command line's design of the same project
     // prints, names the thicknesses found and shows the overall verdict; the run is one undo step and
     // takes less than 100 ms from the click to the results shown.
-    void DesignShowsTheCoreResults()
-    {
+    void DesignShowsTheCoreResults() {
         const QList<CliPart> expected = CliDesign(test::ExamplePath());
         QCOMPARE(expected.size(), 2);
         const int commands = f->document().UndoStack().count();
@@ -446,8 +427,7 @@ private slots:
     // A model that cannot be solved: the calculation window stays open with the messages of the
     // failed model grouped readably, and the project is left as it was (a search without results
     // chooses no thickness).
-    void FailedModelShowsItsMessages()
-    {
+    void FailedModelShowsItsMessages() {
         const QString path = test::WriteUnsolvableProject(folder.path());
         QVERIFY(!path.isEmpty());
         Open(path);
@@ -484,8 +464,7 @@ private slots:
 
     // Input the calculation refuses (spans of no length): the calculation window stays open with the
     // refusal alone, no model messages, and the project is left as it was.
-    void RefusedInputShowsItsReason()
-    {
+    void RefusedInputShowsItsReason() {
         const QString path = test::WriteZeroLengthProject(folder.path());
         QVERIFY(!path.isEmpty());
         Open(path);
@@ -509,8 +488,7 @@ private slots:
     }
 
     // Cancel stops a long run: the window closes and the project is as it was.
-    void CancelStopsTheRun()
-    {
+    void CancelStopsTheRun() {
         const QString path = test::WriteManySpansProject(folder.path(), 0);
         QVERIFY(!path.isEmpty());
         Open(path);
@@ -529,8 +507,7 @@ private slots:
 
     // The results page writes the report's design and fastener sections in the interface language,
     // in the layout chosen; Copy puts a view's text on the clipboard.
-    void ResultsPage()
-    {
+    void ResultsPage() {
         ClickDesign();
         QCOMPARE(Model().ResultsValid, 1);
         Find<QTabWidget>("PageControl1")->setCurrentIndex(1);

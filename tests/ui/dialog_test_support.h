@@ -19,8 +19,7 @@ namespace kirvos::test {
 // Runs answer once on the first active modal window of type W within five seconds (checked every
 // 10 ms), then stops; a test that waits longer fails on its own checks, never hangs.
 template <class W>
-void WhenModal(std::function<void(W&)> answer)
-{
+void WhenModal(std::function<void(W&)> answer) {
     auto* timer = new QTimer;
     const QDeadlineTimer deadline(5000);
     QObject::connect(timer, &QTimer::timeout, timer, [timer, deadline, answer] {
@@ -34,8 +33,7 @@ void WhenModal(std::function<void(W&)> answer)
 }
 
 // Replaces the text of a line edit as a user would: select all and type.
-inline void TypeInto(QLineEdit* edit, const QString& text)
-{
+inline void TypeInto(QLineEdit* edit, const QString& text) {
     edit->setFocus();
     edit->selectAll();
     if (text.isEmpty()) {

@@ -31,16 +31,14 @@ private:
     const DOFlukuparivektori& Parameters() { return f->document().Model().DiaphragmParameters; }
     QString InnerLength() { return QString::number(f->document().Model().Spans.InnerLength(), 'f', 0); }
 
-    void Open(const std::function<void(KAIKKI_data&)>& change = {})
-    {
+    void Open(const std::function<void(KAIKKI_data&)>& change = {}) {
         if (change) f->document().Edit(QStringLiteral("set-up"), change, {});
         w->show();
         f->messages.clear();
     }
 
 private slots:
-    void initTestCase()
-    {
+    void initTestCase() {
         test::Init();
         f = std::make_unique<test::MainFormFixture>(std::vector<WindowEntry>{DiaphragmWindowEntry()});
         QVERIFY(f->started);
@@ -49,8 +47,7 @@ private slots:
         QCOMPARE(w->Arrangement(), 1);
     }
     void cleanupTestCase() { f.reset(); }
-    void init()
-    {
+    void init() {
         QString message;
         QCOMPARE(f->document().OpenProject(test::ExamplePath(), message), 0);
     }
@@ -58,8 +55,7 @@ private slots:
 
     // Arrangement 2 opens with its entry and picture, the width disabled and holding the inner
     // length of the spans; choosing arrangement 1 frees the width again with its own value.
-    void OpensOnArrangementTwo()
-    {
+    void OpensOnArrangementTwo() {
         Open([](KAIKKI_data& m) {
             m.DiaphragmParameters.Set(1, 2.0);
             m.DiaphragmParameters.Set(11, 15000.0);
@@ -88,8 +84,7 @@ private slots:
     }
 
     // Cancel after choosing another arrangement keeps the stored one, and the next opening shows it.
-    void CancelKeepsTheArrangement()
-    {
+    void CancelKeepsTheArrangement() {
         Open([](KAIKKI_data& m) { m.DiaphragmParameters.Set(1, 2.0); });
         const QString before = test::ProjectFileText(f->document());
         QTest::keyClick(Arrangements(), Qt::Key_Up);
@@ -104,8 +99,7 @@ private slots:
     }
 
     // OK stores every key, the disabled dimension as the inner length; one command.
-    void OkStoresEveryKey()
-    {
+    void OkStoresEveryKey() {
         Open();
         w->findChild<QCheckBox*>(QStringLiteral("CheckBox1"))->setChecked(false);
         test::TypeInto(Edit(1), QStringLiteral("18000"));
@@ -130,8 +124,7 @@ private slots:
     }
 
     // Each field's range; a refused field names its label, keeps the window open and stores nothing.
-    void Ranges_data()
-    {
+    void Ranges_data() {
         QTest::addColumn<int>("field");
         QTest::addColumn<QString>("typed");
         QTest::addColumn<bool>("accepted");
@@ -145,8 +138,7 @@ private slots:
         QTest::newRow("deflection 10000") << 6 << "10000" << true;
         QTest::newRow("deflection not a number") << 6 << "20 mm" << false;
     }
-    void Ranges()
-    {
+    void Ranges() {
         QFETCH(int, field);
         QFETCH(QString, typed);
         QFETCH(bool, accepted);
@@ -167,8 +159,7 @@ private slots:
     }
 
     // A project file without a key: the value typed for it is stored, not dropped.
-    void MissingKeyIsStored()
-    {
+    void MissingKeyIsStored() {
         Open([](KAIKKI_data& m) {
             const DOFlukuparivektori old = m.DiaphragmParameters;
             m.DiaphragmParameters.Clear();

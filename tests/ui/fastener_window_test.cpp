@@ -29,8 +29,7 @@ constexpr int kSeamScrew = 13;    // SD 4.8x20, category 4
 
 // A program folder with the build's data files and a fastener catalogue of its own.
 struct CatalogueFolder {
-    explicit CatalogueFolder(const QByteArray& fasteners)
-    {
+    explicit CatalogueFolder(const QByteArray& fasteners) {
         const QDir bin(QString::fromUtf8(KIRVOS_BIN_DIR));
         for (const QString& file : bin.entryList({"*.dat", "*.bmp"}, QDir::Files)) {
             QFile::copy(bin.filePath(file), dir.filePath(file));
@@ -52,15 +51,13 @@ const QByteArray kSmallCatalogue =
 struct FastenerFixture {
     explicit FastenerFixture(const char* example = "roof_three_spans.ws1",
                              const std::string& programPath = test::ProgramPath())
-        : f({FastenersWindowEntry()}, example, programPath)
-    {
+        : f({FastenersWindowEntry()}, example, programPath) {
         window = f.Dialog<TKiinnikeFRM>(MainCommand::Fasteners);
         window->show();
     }
 
     QComboBox* Combo(int n) { return window->findChild<QComboBox*>(QStringLiteral("ComboBox%1").arg(n)); }
-    QStringList Items(int n)
-    {
+    QStringList Items(int n) {
         QStringList items;
         for (int i = 0; i < Combo(n)->count(); ++i) items << Combo(n)->itemText(i);
         return items;
@@ -81,8 +78,7 @@ private slots:
     void initTestCase() { test::Init(); }
 
     // The window opens on the project's choices and shows the chosen fastener's data and picture.
-    void FillShowsTheStoredChoices()
-    {
+    void FillShowsTheStoredChoices() {
         FastenerFixture t;
         QVERIFY(t.f.started);
         QCOMPARE(t.Combo(1)->currentText(), QString("S235"));
@@ -109,8 +105,7 @@ private slots:
     }
 
     // Every Alt letter of a tab is used once, in both languages.
-    void MnemonicsAreUnique()
-    {
+    void MnemonicsAreUnique() {
         FastenerFixture t;
         auto* pages = t.window->findChild<QTabWidget*>("PageControl1");
         for (const int language : {1, 2}) {
@@ -126,8 +121,7 @@ private slots:
     }
 
     // The nail hides the material list and is listed whatever material was chosen before.
-    void NailHidesTheMaterialList()
-    {
+    void NailHidesTheMaterialList() {
         FastenerFixture t;
         t.Combo(6)->setCurrentIndex(3);
         t.Combo(3)->setCurrentIndex(2);
@@ -144,16 +138,14 @@ private slots:
     }
 
     // A catalogue record of category 4 is offered for joints and for side laps.
-    void SharedFastenersInJointAndLapLists_data()
-    {
+    void SharedFastenersInJointAndLapLists_data() {
         QTest::addColumn<int>("kind");
         QTest::addColumn<int>("material");
         QTest::addColumn<int>("products");
         QTest::newRow("joint screw") << 7 << 10 << 8;
         QTest::newRow("lap screw") << 9 << 12 << 11;
     }
-    void SharedFastenersInJointAndLapLists()
-    {
+    void SharedFastenersInJointAndLapLists() {
         QFETCH(int, kind);
         QFETCH(int, material);
         QFETCH(int, products);
@@ -172,8 +164,7 @@ private slots:
 
     // The supporting member's thickness takes a decimal comma and 1 to 100 mm; a refusal names
     // the thickness, keeps the window open and stores nothing.
-    void SupportThickness_data()
-    {
+    void SupportThickness_data() {
         QTest::addColumn<QString>("typed");
         QTest::addColumn<int>("result");
         QTest::addColumn<double>("stored");
@@ -183,8 +174,7 @@ private slots:
         QTest::newRow("above 100 mm") << "100.1" << -2 << 3.0;
         QTest::newRow("not a number") << "4 mm" << -1 << 3.0;
     }
-    void SupportThickness()
-    {
+    void SupportThickness() {
         QFETCH(QString, typed);
         QFETCH(int, result);
         QFETCH(double, stored);
@@ -207,8 +197,7 @@ private slots:
 
     // A kind and material without fasteners leave the product list empty, and OK is refused with
     // the message of that place; nothing is stored and the window stays open.
-    void EmptyProductListRefusesOk()
-    {
+    void EmptyProductListRefusesOk() {
         CatalogueFolder folder(kSmallCatalogue);
         FastenerFixture t("roof_three_spans.ws1", folder.ProgramPath());
         const QString before = test::ProjectFileText(t.f.document());
@@ -234,8 +223,7 @@ private slots:
     }
 
     // Two fasteners of one name (another material) are told apart: OK stores the one listed.
-    void TheListedFastenerIsStoredWhateverItsName()
-    {
+    void TheListedFastenerIsStoredWhateverItsName() {
         CatalogueFolder folder(kSmallCatalogue);
         FastenerFixture t("roof_three_spans.ws1", folder.ProgramPath());
         t.Combo(6)->setCurrentIndex(2);  // stainless
@@ -249,8 +237,7 @@ private slots:
     }
 
     // Cancel stores nothing; the next showing starts from the project again.
-    void CancelKeepsTheStoredChoice()
-    {
+    void CancelKeepsTheStoredChoice() {
         FastenerFixture t;
         const QString before = test::ProjectFileText(t.f.document());
         t.Combo(1)->setCurrentIndex(2);
@@ -267,8 +254,7 @@ private slots:
 
     // A stored index that the filtered list does not hold (or a grade outside the catalogue) shows
     // the list's first entry, and OK stores that entry: no index outside the catalogue is kept.
-    void StoredChoiceOutsideTheListBecomesTheFirstEntry()
-    {
+    void StoredChoiceOutsideTheListBecomesTheFirstEntry() {
         FastenerFixture t;
         t.window->hide();
         QVERIFY(t.f.document().Edit("outside",
@@ -289,8 +275,7 @@ private slots:
     }
 
     // OK with a change is one command, named by the window; OK without one adds none.
-    void OkIsOneUndoableCommand()
-    {
+    void OkIsOneUndoableCommand() {
         FastenerFixture t;
         QUndoStack& undo = t.f.document().UndoStack();
         t.Ok();
@@ -307,8 +292,7 @@ private slots:
 
     // At start-up the window settles the new project's selection once: the project then holds
     // fasteners the lists can show, and it is still unchanged with nothing to undo.
-    void StartUpSettlesTheSelection()
-    {
+    void StartUpSettlesTheSelection() {
         FastenerFixture t(nullptr);
         QVERIFY(t.f.started);
         QVERIFY(t.f.messages.empty());

@@ -32,8 +32,7 @@ namespace {
 // A child window that names the page given, or none.
 class PageWindow : public QWidget, public ProgramWindow {
 public:
-    PageWindow(ProjectDocument&, TMainForm&, int document)
-    {
+    PageWindow(ProjectDocument&, TMainForm&, int document) {
         setObjectName(QStringLiteral("PageWindow%1").arg(document));
         SetHelpDocument(document);
         auto* layout = new QVBoxLayout(this);
@@ -43,22 +42,19 @@ public:
     }
 };
 
-WindowEntry PageWindowEntry(int code, int document)
-{
+WindowEntry PageWindowEntry(int code, int document) {
     WindowEntry entry;
     entry.childCode = code;
     entry.create = [document](ProjectDocument& d, TMainForm& f) -> QWidget* { return new PageWindow(d, f, document); };
     return entry;
 }
 
-QUrl Page(const char* name)
-{
+QUrl Page(const char* name) {
     return QUrl::fromLocalFile(QStringLiteral(KIRVOS_BIN_DIR "/help/en/%1.html").arg(QLatin1String(name)));
 }
 
 // Presses F1 on the widget and returns the document opened (an empty URL when none was).
-QUrl PressF1(test::MainFormFixture& f, QWidget* widget)
-{
+QUrl PressF1(test::MainFormFixture& f, QWidget* widget) {
     const qsizetype before = f.openedUrls.size();
     QTest::keyClick(widget, Qt::Key_F1);
     return f.openedUrls.size() > before ? f.openedUrls.last() : QUrl();
@@ -72,8 +68,7 @@ class HelpKeyTest : public QObject {
 private slots:
     void initTestCase() { test::Init(); }
 
-    void EveryWindowOpensItsPage()
-    {
+    void EveryWindowOpensItsPage() {
         PartialFactors factors;
         double snow = 2.0;
         test::MainFormFixture f(ProgramWindows());
@@ -139,8 +134,7 @@ private slots:
         QVERIFY(f.messages.empty());
     }
 
-    void OtherKeysAndShiftF1PassThrough()
-    {
+    void OtherKeysAndShiftF1PassThrough() {
         test::MainFormFixture f({PageWindowEntry(kSpansWindow, kHelpSpans)});
         auto* edit = f.form->ChildWindow(kSpansWindow)->findChild<QLineEdit*>();
         f.form->ChildFrame(kSpansWindow)->showNormal();
@@ -150,8 +144,7 @@ private slots:
         QVERIFY(f.openedUrls.isEmpty());
     }
 
-    void WindowWithoutItsOwnPage()
-    {
+    void WindowWithoutItsOwnPage() {
         // A window that names no page opens the main window's; one whose number names no shipped
         // page opens document 1, the contents.
         const struct {

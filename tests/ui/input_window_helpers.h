@@ -22,8 +22,7 @@ namespace kirvos::test {
 
 // Brings child window `code` up as the designer does (Input menu) and waits for the main window to
 // be active, so that the keyboard reaches it.
-inline void ShowChild(MainFormFixture& f, int code)
-{
+inline void ShowChild(MainFormFixture& f, int code) {
     f.form->activateWindow();
     QApplication::setActiveWindow(f.form.get());
     QVERIFY(QTest::qWaitForWindowActive(f.form.get()));
@@ -31,8 +30,7 @@ inline void ShowChild(MainFormFixture& f, int code)
     QApplication::processEvents();
 }
 
-inline std::vector<double> SpanLengths(const ProjectDocument& document)
-{
+inline std::vector<double> SpanLengths(const ProjectDocument& document) {
     std::vector<double> lengths;
     const JanneVektori& spans = document.Model().Spans;
     for (int i = 0; i < spans.Count(); ++i) lengths.push_back(spans.Real(i, 0));
@@ -41,8 +39,7 @@ inline std::vector<double> SpanLengths(const ProjectDocument& document)
 
 // Selects lines of a list (rows from 0) with the mouse, as the designer does: a click on the first,
 // then Ctrl+clicks.
-inline void ClickRows(QAbstractItemView* view, const std::vector<int>& rows)
-{
+inline void ClickRows(QAbstractItemView* view, const std::vector<int>& rows) {
     bool first = true;
     for (int row : rows) {
         const QRect r = view->visualRect(view->model()->index(row, 0));
@@ -55,15 +52,13 @@ inline void ClickRows(QAbstractItemView* view, const std::vector<int>& rows)
 inline QWidget* OpenEditor(ValueGrid* grid) { return grid->indexWidget(grid->currentIndex()); }
 
 // What a row of the grid holds, with the text of an open editor stored first.
-inline QString GridValue(ValueGrid* grid, int row)
-{
+inline QString GridValue(ValueGrid* grid, int row) {
     grid->CommitEditor();
     return grid->Value(row);
 }
 
 // Replaces what an editable combo box shows by typing, as the designer does.
-inline void TypeInto(QComboBox* box, const QString& text)
-{
+inline void TypeInto(QComboBox* box, const QString& text) {
     QVERIFY(box != nullptr);
     QLineEdit* line = box->lineEdit();
     QVERIFY(line != nullptr);
@@ -75,8 +70,7 @@ inline void TypeInto(QComboBox* box, const QString& text)
 
 // Answers the next modal dialog with `drive`, which gets the dialog shown; a dialog the main window
 // opens afterwards is recorded in f.modals as before.
-inline void AnswerDialogs(MainFormFixture& f, std::function<void(QDialog&)> drive)
-{
+inline void AnswerDialogs(MainFormFixture& f, std::function<void(QDialog&)> drive) {
     f.form->Prompts().modal = [drive](QWidget& window) {
         auto* dialog = qobject_cast<QDialog*>(&window);
         QVERIFY(dialog != nullptr);
@@ -88,8 +82,7 @@ inline void AnswerDialogs(MainFormFixture& f, std::function<void(QDialog&)> driv
 }
 
 // Chooses row `row` of the dialog's list of types with the keyboard.
-inline void ChooseRow(QListWidget* list, int row)
-{
+inline void ChooseRow(QListWidget* list, int row) {
     QVERIFY(list != nullptr);
     list->setFocus();
     QTest::keyClick(list, Qt::Key_Home);
@@ -98,8 +91,7 @@ inline void ChooseRow(QListWidget* list, int row)
 }
 
 // Presses the dialog's OK button and waits until it has closed or stayed open with a message.
-inline void PressOk(QDialog& dialog)
-{
+inline void PressOk(QDialog& dialog) {
     auto* ok = dialog.findChild<QPushButton*>(QStringLiteral("OkBTN"));
     QVERIFY(ok != nullptr);
     QTest::mouseClick(ok, Qt::LeftButton);

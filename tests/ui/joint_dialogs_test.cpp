@@ -23,14 +23,12 @@ struct Typed {
     const char* p3 = nullptr;
 };
 
-QComboBox* Field(QDialog& dialog, int parameter)
-{
+QComboBox* Field(QDialog& dialog, int parameter) {
     return dialog.findChild<QComboBox*>(QStringLiteral("P%1CB").arg(parameter));
 }
 
 // Chooses the joint type, types the values given (others keep what the dialog shows) and presses OK.
-void Answer(TJatkosFRM& dialog, int type, const Typed& typed)
-{
+void Answer(TJatkosFRM& dialog, int type, const Typed& typed) {
     dialog.show();
     test::ChooseRow(dialog.findChild<QListWidget*>("JointTypeLB"), type);
     const char* values[3] = {typed.p1, typed.p2, typed.p3};
@@ -40,8 +38,7 @@ void Answer(TJatkosFRM& dialog, int type, const Typed& typed)
     test::PressOk(dialog);
 }
 
-SupportEdit Edit(int pieceType, double pieceLength, int jointType, double p1, double p2, double p3)
-{
+SupportEdit Edit(int pieceType, double pieceLength, int jointType, double p1, double p2, double p3) {
     SupportEdit edit;
     edit.PieceType = pieceType;
     edit.PieceLength = pieceLength;
@@ -60,8 +57,7 @@ class JointDialogsTest : public QObject {
 private slots:
     void initTestCase() { test::Init(); }
 
-    void SupportPieceLengthsAndTypes()
-    {
+    void SupportPieceLengthsAndTypes() {
         test::MainFormFixture f({});
         struct Case {
             int type;
@@ -102,8 +98,7 @@ private slots:
         }
     }
 
-    void SupportPieceShowsTheCallersPieceAndCancels()
-    {
+    void SupportPieceShowsTheCallersPieceAndCancels() {
         test::MainFormFixture f({});
         SupportEdit edit = Edit(2, 1250, 0, 0, 0, 0);
         TTukipalaFRM dialog(f.document(), edit, f.form.get());
@@ -119,8 +114,7 @@ private slots:
     }
 
     // The bounds of the fields, named in the message as they are checked, fractions with two decimals.
-    void JointParameterRanges()
-    {
+    void JointParameterRanges() {
         test::MainFormFixture f({});
         struct Case {
             const char* name;
@@ -173,8 +167,7 @@ private slots:
 
     // The caller's joint shows its own values; another type shows its usual ones, and going back
     // brings the caller's values again.
-    void ShowsTheCallersJointAgainAfterAnotherType()
-    {
+    void ShowsTheCallersJointAgainAfterAnotherType() {
         test::MainFormFixture f({});
         SupportEdit edit = Edit(0, 0, 4, 0.25, 0.3, 0);
         TJatkosFRM dialog(f.document(), edit, TJatkosFRM::kSupportJoints, f.form.get());
@@ -198,8 +191,7 @@ private slots:
     }
 
     // Every type of both modes has its picture (types 7 and 8 share those of 2 and 3).
-    void EveryJointTypeHasItsPicture()
-    {
+    void EveryJointTypeHasItsPicture() {
         test::MainFormFixture f({});
         for (const int mode : {int(TJatkosFRM::kSupportJoints), int(TJatkosFRM::kSpanJoints)}) {
             SupportEdit edit;
@@ -213,8 +205,7 @@ private slots:
         }
     }
 
-    void EnterIsOkAndTheDigitsReachTheFields()
-    {
+    void EnterIsOkAndTheDigitsReachTheFields() {
         test::MainFormFixture f({});
         SupportEdit edit = Edit(-1, -1, -1, -1, -1, -1);
         TJatkosFRM dialog(f.document(), edit, TJatkosFRM::kSpanJoints, f.form.get());

@@ -34,23 +34,19 @@ private:
 
     LiveVerdict& Verdict() { return f->form->Verdict(); }
     ProjectDocument& Document() { return f->document(); }
-    bool WaitForVerdict(int timeout = 20000)
-    {
+    bool WaitForVerdict(int timeout = 20000) {
         return QTest::qWaitFor([this] { return Verdict().Current(); }, timeout);
     }
-    void Open(const QString& path)
-    {
+    void Open(const QString& path) {
         QString message;
         QCOMPARE(Document().OpenProject(path, message), 0);
     }
-    void SnowLoad(double value)
-    {
+    void SnowLoad(double value) {
         Document().Edit(QStringLiteral("Loads"), [value](KAIKKI_data& m) { m.Loads.SnowLoad = value; }, {});
     }
 
 private slots:
-    void initTestCase()
-    {
+    void initTestCase() {
         test::Init();
         QVERIFY(folder.isValid());
         f = std::make_unique<test::MainFormFixture>(
@@ -62,15 +58,13 @@ private slots:
 
     // The verdict is the Design button's highest utilisation with its governing check, and getting
     // it leaves the project, its results and its history as they were.
-    void SameAsTheDesignButton_data()
-    {
+    void SameAsTheDesignButton_data() {
         QTest::addColumn<QString>("example");
         QTest::addColumn<QString>("colour");
         QTest::newRow("three spans") << "roof_three_spans.ws1" << "#1b7d3a";  // 74.3 %
         QTest::newRow("wall") << "wall_wind.ws1" << "#a86400";  // 99.9 %
     }
-    void SameAsTheDesignButton()
-    {
+    void SameAsTheDesignButton() {
         QFETCH(QString, example);
         QFETCH(QString, colour);
         Open(test::ExamplePath(example.toLatin1().constData()));
@@ -99,8 +93,7 @@ private slots:
     }
 
     // Over 100 % is red; input that cannot be calculated shows "no design".
-    void ExceededAndNoDesign()
-    {
+    void ExceededAndNoDesign() {
         Open(test::ExamplePath());
         QVERIFY(WaitForVerdict());
         SnowLoad(12.0);
@@ -115,8 +108,7 @@ private slots:
     }
 
     // A burst of changes costs one run, for the input the burst ends with.
-    void BurstOfChangesGivesOneVerdict()
-    {
+    void BurstOfChangesGivesOneVerdict() {
         Open(test::ExamplePath());
         QVERIFY(WaitForVerdict());
         QSignalSpy shown(&Verdict(), &LiveVerdict::verdictShown);
@@ -132,8 +124,7 @@ private slots:
 
     // The Windows menu switch: off hides the verdict and runs nothing; on brings it back for the
     // input as it stands; the choice is kept for the next session.
-    void WindowsMenuSwitch()
-    {
+    void WindowsMenuSwitch() {
         Open(test::ExamplePath());
         QVERIFY(WaitForVerdict());
         auto* item = f->form->findChild<QAction*>(QStringLiteral("WindowsLiveVerdictItem"));
@@ -158,15 +149,13 @@ private slots:
     // How soon the verdict follows a change on the 20-span sheeting: within 300 ms with the
     // thicknesses chosen (one pass). With the thicknesses left to the search (five passes) the time is
     // measured and reported.
-    void FollowsAChangeQuickly_data()
-    {
+    void FollowsAChangeQuickly_data() {
         QTest::addColumn<int>("thickness");
         QTest::addColumn<int>("limit");  // ms; 0: measured only
         QTest::newRow("thicknesses chosen") << 3 << 300;
         QTest::newRow("thickness search") << 0 << 0;
     }
-    void FollowsAChangeQuickly()
-    {
+    void FollowsAChangeQuickly() {
         QFETCH(int, thickness);
         QFETCH(int, limit);
         const QString path = test::WriteManySpansProject(folder.path(), thickness);

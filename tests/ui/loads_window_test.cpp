@@ -26,8 +26,7 @@ namespace {
 
 // The loads window of a started main window with the example open.
 struct LoadsFixture {
-    explicit LoadsFixture(const char* example = "roof_three_spans.ws1") : f({LoadsWindowEntry()}, example)
-    {
+    explicit LoadsFixture(const char* example = "roof_three_spans.ws1") : f({LoadsWindowEntry()}, example) {
         window = f.Child<TKuormaFRM>(kLoadsWindow);
         f.form->ShowChildWindow(kLoadsWindow);
         basic = window->findChild<ValueGrid*>("ValueListEditor1");
@@ -46,8 +45,7 @@ struct LoadsFixture {
     QString Text(int group, int n) { return f.document().Text(group, n); }
 
     // Opens the row's editor with F2, types over its text and presses Enter.
-    void Type(ValueGrid* grid, int row, const QString& text)
-    {
+    void Type(ValueGrid* grid, int row, const QString& text) {
         grid->setCurrentCell(row, 1);
         QTest::keyClick(grid, Qt::Key_F2);
         QWidget* editor = grid->indexWidget(grid->currentIndex());
@@ -65,14 +63,12 @@ struct LoadsFixture {
     }
 
     void ShowAdditional() { pages->setCurrentIndex(1); }
-    void Choose(int kind, int type = 0)
-    {
+    void Choose(int kind, int type = 0) {
         kinds->setCurrentIndex(kind);
         types->setCurrentIndex(type);
     }
     // Fills the input grid: support letter and the values of rows 1 onward.
-    void Input(const QString& support, const QStringList& values)
-    {
+    void Input(const QString& support, const QStringList& values) {
         input->SetValue(0, support);
         for (int i = 0; i < values.size(); ++i) input->SetValue(i + 1, values[i]);
     }
@@ -103,8 +99,7 @@ private slots:
 
     // The basic grid shows the stored loads with the labels of the selected standard; the category
     // letter has its row only under the second standard, and storing without it keeps the category.
-    void BasicGridFollowsTheStandard()
-    {
+    void BasicGridFollowsTheStandard() {
         LoadsFixture t;
         QVERIFY(t.f.started);
         ValueGrid* grid = t.basic;
@@ -143,8 +138,7 @@ private slots:
 
     // Store reads the rows in order and names the first that fails; nothing is stored then. An
     // accepted store is one command that undo takes back.
-    void StoreRefusesTheFirstBadRowAndStoresOtherwise()
-    {
+    void StoreRefusesTheFirstBadRowAndStoresOtherwise() {
         LoadsFixture t;
         const QString before = test::ProjectFileText(t.f.document());
         auto* store = t.window->findChild<QPushButton*>("TallennaBTN");
@@ -192,8 +186,7 @@ private slots:
 
     // The snow row's button opens the snow-load window with the cell's value; OK puts the value
     // chosen there into the cell only, Cancel leaves the cell, and Store takes the cell over.
-    void SnowButtonFillsTheCell()
-    {
+    void SnowButtonFillsTheCell() {
         LoadsFixture t;
         double shown = -2.0;
         test::WhenModal<TLumikuormaFRM>([&](TLumikuormaFRM& w) {
@@ -223,8 +216,7 @@ private slots:
     }
 
     // Every Alt letter of a page is used once, the main window's menus included, in both languages.
-    void MnemonicsAreUnique()
-    {
+    void MnemonicsAreUnique() {
         LoadsFixture t;
         for (const int language : {1, 2}) {
             t.f.document().SetLanguages(language, language);
@@ -238,8 +230,7 @@ private slots:
     }
 
     // Enter moves to the next row and opens its editor; after the last row it goes to the first.
-    void EnterMovesThroughTheRows()
-    {
+    void EnterMovesThroughTheRows() {
         LoadsFixture t;
         ValueGrid* grid = t.basic;
         const int last = grid->rowCount() - 1;
@@ -257,8 +248,7 @@ private slots:
     // The selector adds and removes wind rows without losing what was typed; storing writes 0 into
     // the coefficients of the cases beyond the count, and a wind case no longer there stops being
     // the kind shown.
-    void WindCases()
-    {
+    void WindCases() {
         LoadsFixture t;
         t.windCases->setValue(3);
         QCOMPARE(t.basic->rowCount(), 11);
@@ -296,8 +286,7 @@ private slots:
     }
 
     // The input grid starts at the left end of the sheeting seen from support A.
-    void DefaultStartIsTheLeftEnd_data()
-    {
+    void DefaultStartIsTheLeftEnd_data() {
         QTest::addColumn<QString>("example");
         QTest::addColumn<QString>("start");
         QTest::addColumn<QString>("length");
@@ -308,8 +297,7 @@ private slots:
                                            << "-600"
                                            << "13100";
     }
-    void DefaultStartIsTheLeftEnd()
-    {
+    void DefaultStartIsTheLeftEnd() {
         QFETCH(QString, example);
         QFETCH(QString, start);
         QFETCH(QString, length);
@@ -325,8 +313,7 @@ private slots:
     }
 
     // Point loads are entered for dead and imposed loads only.
-    void PointLoadsForDeadAndImposedLoadsOnly()
-    {
+    void PointLoadsForDeadAndImposedLoadsOnly() {
         LoadsFixture t;
         t.ShowAdditional();
         const int types[] = {2, 1, 2, 1};  // dead, snow, imposed, wind case 1
@@ -337,8 +324,7 @@ private slots:
     }
 
     // The shown kind, type and load are no input: choosing them leaves the project unchanged.
-    void ChoosingWhatIsShownIsNoCommand()
-    {
+    void ChoosingWhatIsShownIsNoCommand() {
         LoadsFixture t;
         t.ShowAdditional();
         t.Choose(2, 1);
@@ -350,8 +336,7 @@ private slots:
 
     // A surface load must start before the right end of the sheeting and end on it; a point load
     // may stand on the right end. Positions are seen from the chosen support.
-    void PositionsAtTheEnds()
-    {
+    void PositionsAtTheEnds() {
         LoadsFixture t("roof_one_span.ws1");  // one 5000 mm span, no cantilevers
         t.ShowAdditional();
         t.Choose(0, 0);
@@ -383,8 +368,7 @@ private slots:
     }
 
     // Every refusal of the input grid, with its icon and text; nothing is stored.
-    void InputRefusals_data()
-    {
+    void InputRefusals_data() {
         QTest::addColumn<int>("type");
         QTest::addColumn<QStringList>("values");  // support letter, then rows 1 onward
         QTest::addColumn<int>("icon");
@@ -408,8 +392,7 @@ private slots:
         QTest::newRow("point force 0") << 1 << QStringList{"A", "0", "0", "100"} << int(QMessageBox::Critical)
                                        << "384 5";
     }
-    void InputRefusals()
-    {
+    void InputRefusals() {
         QFETCH(int, type);
         QFETCH(QStringList, values);
         QFETCH(int, icon);
@@ -440,8 +423,7 @@ private slots:
     }
 
     // The two messages of the grid that carry fixed words read in the user's language.
-    void MessagesInFinnish()
-    {
+    void MessagesInFinnish() {
         LoadsFixture t("roof_one_span.ws1");
         t.f.document().SetLanguages(2, 2);
         t.ShowAdditional();
@@ -457,8 +439,7 @@ private slots:
 
     // A load with Q1 = 0 and Q2 not 0 is stored and listed with both values; Change rewrites the
     // shown load in place; undo takes an addition back and the list follows.
-    void AddChangeAndUndo()
-    {
+    void AddChangeAndUndo() {
         LoadsFixture t("roof_one_span.ws1");
         t.ShowAdditional();
         t.Choose(2, 0);
@@ -487,8 +468,7 @@ private slots:
 
     // Two selected lines: add and change disabled, the grid disabled and blank; Remove deletes both
     // and only them.
-    void TwoSelectedLinesAreRemovedTogether()
-    {
+    void TwoSelectedLinesAreRemovedTogether() {
         LoadsFixture t("roof_one_span.ws1");
         t.ShowAdditional();
         t.Choose(0, 0);

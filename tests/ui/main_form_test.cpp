@@ -40,14 +40,12 @@ WindowLog* gLog = nullptr;
 
 class TestChild : public QWidget, public ProgramWindow {
 public:
-    TestChild(const QString& name, TMainForm& form) : QWidget(&form), form_(form)
-    {
+    TestChild(const QString& name, TMainForm& form) : QWidget(&form), form_(form) {
         setObjectName(name);
         setWindowTitle(name);
     }
     void Refresh() override { gLog->refreshed << objectName(); }
-    void MainWindowShown() override
-    {
+    void MainWindowShown() override {
         gLog->shown << objectName();
         // The layout is applied before the windows hear that the main window is shown.
         for (int code = 1; code <= 6; ++code) {
@@ -65,16 +63,14 @@ public:
     void MainWindowShown() override { gLog->shown << objectName(); }
 };
 
-WindowEntry Child(int code, const char* name)
-{
+WindowEntry Child(int code, const char* name) {
     WindowEntry entry;
     entry.childCode = code;
     entry.create = [name](ProjectDocument&, TMainForm& form) -> QWidget* { return new TestChild(name, form); };
     return entry;
 }
 
-WindowEntry Dialog(const char* name, std::vector<MainCommand> commands)
-{
+WindowEntry Dialog(const char* name, std::vector<MainCommand> commands) {
     WindowEntry entry;
     entry.commands = std::move(commands);
     entry.create = [name](ProjectDocument&, TMainForm& form) -> QWidget* { return new TestDialog(name, form); };
@@ -82,8 +78,7 @@ WindowEntry Dialog(const char* name, std::vector<MainCommand> commands)
 }
 
 // The six child windows with their program names.
-std::vector<WindowEntry> SixChildren()
-{
+std::vector<WindowEntry> SixChildren() {
     return {Child(1, "TKuvaIkkunaFRM"), Child(2, "TJanneIkkunaFRM"), Child(3, "TTuetFRM"),
             Child(4, "TKuormaFRM"),     Child(5, "TKayratFRM"),      Child(6, "TAukkoJatkosFRM")};
 }
@@ -99,8 +94,7 @@ QAction* Action(TMainForm& form, const char* name) { return form.findChild<QActi
 
 // A program folder of its own, with the data files named copied from the build.
 struct ProgramFolder {
-    explicit ProgramFolder(const QStringList& files = {})
-    {
+    explicit ProgramFolder(const QStringList& files = {}) {
         for (const QString& file : files) {
             QFile::copy(QStringLiteral(KIRVOS_BIN_DIR "/") + file, dir.filePath(file));
             QFile::setPermissions(dir.filePath(file), QFile::ReadOwner | QFile::WriteOwner);
@@ -111,15 +105,13 @@ struct ProgramFolder {
     QTemporaryDir dir;
 };
 
-QString ReadFile(const QString& path)
-{
+QString ReadFile(const QString& path) {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
 }
 
 // The roof slope saved in a project file.
-double SavedRoofSlope(const QString& path)
-{
+double SavedRoofSlope(const QString& path) {
     ProjectDocument document(test::ProgramPath());
     QString message;
     if (document.OpenProject(path, message) != 0) return -1.0;
@@ -135,8 +127,7 @@ private slots:
     void initTestCase() { test::Init(); }
     void init() { gLog = &log_; log_ = WindowLog(); }
 
-    void WindowsAreCreatedOnceInStartupOrder()
-    {
+    void WindowsAreCreatedOnceInStartupOrder() {
         std::vector<WindowEntry> windows = SixChildren();
         windows.insert(windows.begin() + 4, Dialog("TPaatiedotFRM", {MainCommand::ProjectData}));
         test::MainFormFixture f(windows);
@@ -164,8 +155,7 @@ private slots:
     // Showing the main window: the welcome window first (nothing laid out, no file open yet); then
     // the layout, the texts of the language chosen there, the windows' start-up step and the file
     // of the command line.
-    void WelcomeComesBeforeLayoutLanguageAndTheCommandLineFile()
-    {
+    void WelcomeComesBeforeLayoutLanguageAndTheCommandLineFile() {
         TMainForm form(test::ProgramPath(), SixChildren());
         form.Prompts().message = [](QMessageBox::Icon, const QString&, const QString& text) {
             QFAIL(qPrintable(text));
@@ -201,8 +191,7 @@ private slots:
         for (int code = 1; code <= 6; ++code) QCOMPARE(form.ChildFrame(code)->isMinimized(), code >= 5);
     }
 
-    void WithoutALayoutFileSixWindowsStartMinimisedAt200()
-    {
+    void WithoutALayoutFileSixWindowsStartMinimisedAt200() {
         ProgramFolder folder;
         test::MainFormFixture f(SixChildren(), nullptr, folder.ProgramPath());
         QVERIFY(f.started);
@@ -222,8 +211,7 @@ private slots:
         QVERIFY(!QFile::exists(folder.dir.filePath("defaults.dat")));
     }
 
-    void LayoutRecordsPlaceTheWindows()
-    {
+    void LayoutRecordsPlaceTheWindows() {
         ProgramFolder folder;
         folder.Write("defaults.dat",
                      "PictureWindow;1;1;1;0;0;5.000;6.000;300.000;210.000;0.000\n"
@@ -264,8 +252,7 @@ private slots:
         QCOMPARE(form.ChildFrame(1)->pos(), QPoint(0, 15));
     }
 
-    void ChildWindowsCloseToAnIconAndComeBackOnTheirCommand()
-    {
+    void ChildWindowsCloseToAnIconAndComeBackOnTheirCommand() {
         test::MainFormFixture f(SixChildren());
         QMdiSubWindow* spans = f.form->ChildFrame(kSpansWindow);
         QVERIFY(spans->close() == false);
@@ -275,8 +262,7 @@ private slots:
         QCOMPARE(f.form->MdiArea().activeSubWindow(), spans);
     }
 
-    void RefreshRebuildsTheListedWindowsInOrder()
-    {
+    void RefreshRebuildsTheListedWindowsInOrder() {
         test::MainFormFixture f(SixChildren());
         log_.refreshed.clear();
         f.document().ListRefresh({kSupportsWindow, kStructurePictureWindow, kSupportsWindow});
@@ -290,8 +276,7 @@ private slots:
         QCOMPARE(log_.refreshed, (QStringList{"TJanneIkkunaFRM", "TKuvaIkkunaFRM", "TJanneIkkunaFRM", "TKuvaIkkunaFRM"}));
     }
 
-    void UndoAndRedoItemsNameTheCommand()
-    {
+    void UndoAndRedoItemsNameTheCommand() {
         test::MainFormFixture f({});
         QAction* undo = Action(*f.form, "EditUndoItem");
         QAction* redo = Action(*f.form, "EditRedoItem");
@@ -307,8 +292,7 @@ private slots:
         QCOMPARE(redo->text(), f.document().Text(208, 3) + " Loads");
     }
 
-    void CommandsHaveTheUsualShortcuts()
-    {
+    void CommandsHaveTheUsualShortcuts() {
         test::MainFormFixture f({}, nullptr);
         const std::pair<const char*, const char*> keys[] = {
             {"FileNewItem", "Ctrl+N"},          {"FileOpenItem", "Ctrl+O"}, {"FileSaveItem", "Ctrl+S"},
@@ -318,8 +302,7 @@ private slots:
         for (const auto& [name, key] : keys) QCOMPARE(Action(*f.form, name)->shortcut(), QKeySequence(key));
     }
 
-    void CaptionNamesAnExistingProjectFileShortened()
-    {
+    void CaptionNamesAnExistingProjectFileShortened() {
         QTemporaryDir folder;
         const QString deep = folder.filePath("a_rather_long_folder_name/for_the_roof_projects/of_the_year");
         QVERIFY(QDir().mkpath(deep));
@@ -340,8 +323,7 @@ private slots:
         QCOMPARE(f.form->windowTitle(), program);
     }
 
-    void StatusBarShowsStandardAnnexAndHints()
-    {
+    void StatusBarShowsStandardAnnexAndHints() {
         test::MainFormFixture f({});  // the example uses the second standard
         const KAIKKI_data& model = f.document().Model();
         std::string standard, annex;
@@ -362,8 +344,7 @@ private slots:
         QCOMPARE(f.form->statusBar()->currentMessage(), QString());
     }
 
-    void PrintIsRefusedWithoutResults()
-    {
+    void PrintIsRefusedWithoutResults() {
         test::MainFormFixture f({Dialog("TTulostusFRM", {MainCommand::Print})});
         Action(*f.form, "FilePrintItem")->trigger();
         QVERIFY(f.modals.isEmpty());
@@ -380,8 +361,7 @@ private slots:
 
     // Every way of putting the open project aside asks about its unsaved changes: Save writes them
     // first, Discard goes on without them, Cancel keeps everything as it was.
-    void UnsavedChangesAreAskedAbout_data()
-    {
+    void UnsavedChangesAreAskedAbout_data() {
         QTest::addColumn<QString>("path");
         QTest::addColumn<int>("choice");
         for (const char* path : {"New", "Open", "Recent", "Drop", "Exit"}) {
@@ -392,8 +372,7 @@ private slots:
         }
     }
 
-    void UnsavedChangesAreAskedAbout()
-    {
+    void UnsavedChangesAreAskedAbout() {
         QFETCH(QString, path);
         QFETCH(int, choice);
         QTemporaryDir folder;
@@ -451,8 +430,7 @@ private slots:
         if (path != "Exit") QVERIFY(!f.document().IsModified());
     }
 
-    void UnchangedProjectAsksOnlyTheCloseQuery()
-    {
+    void UnchangedProjectAsksOnlyTheCloseQuery() {
         test::MainFormFixture f({});
         int queries = 0;
         bool answer = false;
@@ -471,8 +449,7 @@ private slots:
         QCOMPARE(queries, 2);
     }
 
-    void FailedOpenKeepsTheProjectAndSaysWhy()
-    {
+    void FailedOpenKeepsTheProjectAndSaysWhy() {
         QTemporaryDir folder;
         const QString bad = folder.filePath("bad.ws1");
         QVERIFY(test::WriteFile(bad, "[ ==== 1 ==== ]\nKIRVOS\nINPUTFILE\n1.5\n2.0\n"));
@@ -494,8 +471,7 @@ private slots:
         QVERIFY(!f.form->RecentProjects().contains(bad));
     }
 
-    void SaveAsThatFailsSaysWhyAndKeepsTheName()
-    {
+    void SaveAsThatFailsSaysWhyAndKeepsTheName() {
         test::MainFormFixture f({});
         f.document().Edit("slope", [](KAIKKI_data& m) { m.RoofSlope = 4.0; }, {});
         QTemporaryDir folder;
@@ -519,8 +495,7 @@ private slots:
         QVERIFY(!f.document().IsModified());
     }
 
-    void SaveOfAProjectWithoutAFileAsksForAName()
-    {
+    void SaveOfAProjectWithoutAFileAsksForAName() {
         test::MainFormFixture f({}, nullptr);
         int asked = 0;
         QString filter;
@@ -535,8 +510,7 @@ private slots:
         QVERIFY(f.messages.empty());
     }
 
-    void RecentProjectsKeepTheLastEight()
-    {
+    void RecentProjectsKeepTheLastEight() {
         QTemporaryDir folder;
         test::MainFormFixture f({}, nullptr);
         for (int i = 1; i <= 10; ++i) {
@@ -552,8 +526,7 @@ private slots:
         QVERIFY(!recent.contains(folder.filePath("p2.ws1")));
     }
 
-    void ToolsStartTheNamedProgramOrSaySoWhenMissing()
-    {
+    void ToolsStartTheNamedProgramOrSaySoWhenMissing() {
         test::MainFormFixture f({});
         Action(*f.form, "ToolsCalculatorItem")->trigger();
         Action(*f.form, "ToolsNotepadItem")->trigger();
@@ -566,8 +539,7 @@ private slots:
         QCOMPARE(f.messages[0].text, QString(f.document().Text(310, 1)).replace("%s", f.document().Text(307, 1)));
     }
 
-    void HelpAndLogoOpenTheirDocuments()
-    {
+    void HelpAndLogoOpenTheirDocuments() {
         test::MainFormFixture f({});
         Action(*f.form, "HelpContentsItem")->trigger();
         f.form->findChild<QToolButton*>("LogoImage")->click();
@@ -577,8 +549,7 @@ private slots:
         QCOMPARE(f.openedUrls[1], QUrl::fromLocalFile(KIRVOS_BIN_DIR "/help/en/index.html"));
     }
 
-    void SpeedBarCanBeHidden()
-    {
+    void SpeedBarCanBeHidden() {
         test::MainFormFixture f({});
         QToolBar* bar = f.form->findChild<QToolBar*>("SpeedBar");
         QAction* item = Action(*f.form, "WindowsSpeedBarItem");

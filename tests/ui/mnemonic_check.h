@@ -15,8 +15,7 @@
 namespace kirvos::test {
 
 // The mnemonic letter of a text ("Cl&ose" gives 'o'), or a null QChar.
-inline QChar Mnemonic(const QString& text)
-{
+inline QChar Mnemonic(const QString& text) {
     for (qsizetype i = 0; i + 1 < text.size(); ++i) {
         if (text[i] != QLatin1Char('&')) continue;
         if (text[i + 1] == QLatin1Char('&')) {
@@ -31,8 +30,7 @@ inline QChar Mnemonic(const QString& text)
 // "letter: text" for every mnemonic of the visible controls below window (and of the menu bar's
 // items, when given: a child window shares the main window's Alt keys), to be checked for repeated
 // letters.
-inline QStringList VisibleMnemonics(const QWidget& window, const QMenuBar* menuBar = nullptr)
-{
+inline QStringList VisibleMnemonics(const QWidget& window, const QMenuBar* menuBar = nullptr) {
     QStringList found;
     auto add = [&found](const QString& text) {
         const QChar letter = Mnemonic(text);
@@ -54,8 +52,7 @@ inline QStringList VisibleMnemonics(const QWidget& window, const QMenuBar* menuB
 }
 
 // The entries of VisibleMnemonics whose letter another entry has too.
-inline QStringList RepeatedMnemonics(const QStringList& mnemonics)
-{
+inline QStringList RepeatedMnemonics(const QStringList& mnemonics) {
     QStringList repeated;
     for (const QString& entry : mnemonics) {
         int same = 0;

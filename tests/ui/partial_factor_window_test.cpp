@@ -19,15 +19,13 @@ namespace kirvos {
 namespace {
 
 // A block whose every factor is 2.0, so what OK writes as 1.0 is seen.
-PartialFactors AllTwo()
-{
+PartialFactors AllTwo() {
     PartialFactors f;
     for (int i = 0; i < PartialFactors::kCount; ++i) f.Factor(i) = 2.0;
     return f;
 }
 
-bool Same(const PartialFactors& a, const PartialFactors& b)
-{
+bool Same(const PartialFactors& a, const PartialFactors& b) {
     for (int i = 0; i < PartialFactors::kCount; ++i) {
         if (a.Factor(i) != b.Factor(i)) return false;
     }
@@ -47,26 +45,22 @@ private:
         QTableWidget* grids[3];
         QTabWidget* pages;
     };
-    Opened Open(int standard, int annex, PartialFactors& factors)
-    {
+    Opened Open(int standard, int annex, PartialFactors& factors) {
         Opened o{std::make_unique<TVarmuusKerroinFRM>(f->document(), f->form.get(), standard, annex, factors), {}, nullptr};
         o.window->show();
         for (int g = 0; g < 3; ++g) o.grids[g] = o.window->findChild<QTableWidget*>(QStringLiteral("StringGrid%1").arg(g + 1));
         o.pages = o.window->findChild<QTabWidget*>(QStringLiteral("PageControl1"));
         return o;
     }
-    static void Click(Opened& o, const char* button)
-    {
+    static void Click(Opened& o, const char* button) {
         QTest::mouseClick(o.window->findChild<QPushButton*>(QLatin1String(button)), Qt::LeftButton);
     }
-    static bool Editable(QTableWidget* grid, int row, int column)
-    {
+    static bool Editable(QTableWidget* grid, int row, int column) {
         return grid->item(row, column)->flags().testFlag(Qt::ItemIsEditable);
     }
 
 private slots:
-    void initTestCase()
-    {
+    void initTestCase() {
         test::Init();
         f = std::make_unique<test::MainFormFixture>(std::vector<WindowEntry>{});
         QVERIFY(f->started);
@@ -75,8 +69,7 @@ private slots:
     void init() { f->messages.clear(); }
 
     // What each standard shows: grid sizes, headings, the cells that hold factors and their values.
-    void FillPerStandard()
-    {
+    void FillPerStandard() {
         PartialFactors factors = f->document().Model().Standards;
         factors.SnowFactors[1] = 1.556;
         Opened o = Open(1, 1, factors);
@@ -109,8 +102,7 @@ private slots:
     // The ranges of the shared table: 0 is refused among the materials and admitted among the
     // loads and combination factors. A refused value names its row, shows its tab and focuses its
     // cell, and leaves the block as it was.
-    void Ranges_data()
-    {
+    void Ranges_data() {
         QTest::addColumn<int>("grid");
         QTest::addColumn<int>("row");
         QTest::addColumn<int>("column");
@@ -130,8 +122,7 @@ private slots:
         QTest::newRow("combination -0.1") << 2 << 1 << 0 << "-0.1" << false << at(b.WindPsi[0]);
         QTest::newRow("combination empty") << 2 << 10 << 1 << "" << false << at(b.ImposedPsi[7][1]);
     }
-    void Ranges()
-    {
+    void Ranges() {
         QFETCH(int, grid);
         QFETCH(int, row);
         QFETCH(int, column);
@@ -164,8 +155,7 @@ private slots:
 
     // Of two bad values the first in reading order is reported: the material grid before the
     // combination grid, and in the load grid column 1 before column 2.
-    void FirstBadValueInReadingOrder()
-    {
+    void FirstBadValueInReadingOrder() {
         PartialFactors factors = f->document().Model().Standards;
         Opened o = Open(0, 0, factors);
         o.grids[2]->item(0, 0)->setText(QStringLiteral("x"));
@@ -185,8 +175,7 @@ private slots:
 
     // OK under the second standard: what is shown is written, the class-1 load factors and the
     // imposed-load categories beyond H become 1.0, the second single factor stays.
-    void OkSecondStandard()
-    {
+    void OkSecondStandard() {
         PartialFactors factors = AllTwo();
         Opened o = Open(1, 1, factors);
         // A value typed into a cell's editor and closed with Enter.
@@ -222,8 +211,7 @@ private slots:
 
     // OK under the national code: the one imposed-load row it shows serves every category, so the
     // calculation takes it whichever category the project holds.
-    void OkNationalCode()
-    {
+    void OkNationalCode() {
         PartialFactors factors = AllTwo();
         Opened o = Open(0, 0, factors);
         o.grids[2]->item(2, 0)->setText(QStringLiteral("0.7"));
@@ -238,8 +226,7 @@ private slots:
     }
 
     // Cancel and Escape after editing leave the block as it was.
-    void CancelLeavesFactors()
-    {
+    void CancelLeavesFactors() {
         PartialFactors factors = f->document().Model().Standards;
         const PartialFactors before = factors;
         Opened o = Open(1, 1, factors);

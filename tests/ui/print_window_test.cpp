@@ -26,28 +26,24 @@ namespace kirvos {
 
 namespace {
 
-std::vector<int> Codes(QListWidget* list)
-{
+std::vector<int> Codes(QListWidget* list) {
     std::vector<int> codes;
     for (int i = 0; i < list->count(); ++i) codes.push_back(list->item(i)->data(Qt::UserRole).toInt());
     return codes;
 }
 
-void Check(QListWidget* list, int code, bool checked)
-{
+void Check(QListWidget* list, int code, bool checked) {
     for (int i = 0; i < list->count(); ++i)
         if (list->item(i)->data(Qt::UserRole).toInt() == code) list->item(i)->setCheckState(checked ? Qt::Checked : Qt::Unchecked);
 }
 
-std::vector<ReportBandKind> Kinds(const PrintedReport& report)
-{
+std::vector<ReportBandKind> Kinds(const PrintedReport& report) {
     std::vector<ReportBandKind> kinds;
     for (const ReportBand& band : report.Bands()) kinds.push_back(band.Kind);
     return kinds;
 }
 
-QString AllPages(const PrintedReport& report)
-{
+QString AllPages(const PrintedReport& report) {
     QString text;
     for (int page = 0; page < report.PageCount(); ++page) text += report.PageText(page) + QLatin1Char('\n');
     return text;
@@ -62,8 +58,7 @@ class PrintWindowTest : public QObject {
     TTulostusFRM* window_ = nullptr;
 
     template <class W>
-    W* Find(const char* name)
-    {
+    W* Find(const char* name) {
         auto* widget = window_->findChild<W*>(QLatin1String(name));
         if (widget == nullptr) qFatal("no %s", name);
         return widget;
@@ -72,8 +67,7 @@ class PrintWindowTest : public QObject {
 private slots:
     void initTestCase() { test::Init(); }
 
-    void init()
-    {
+    void init() {
         f_ = std::make_unique<test::MainFormFixture>(std::vector<WindowEntry>{PrintWindowEntry()});
         QVERIFY(f_->started);
         test::Calculation calculation = test::Calculate(f_->document());
@@ -82,15 +76,13 @@ private slots:
         QVERIFY(window_ != nullptr);
     }
 
-    void cleanup()
-    {
+    void cleanup() {
         if (window_ != nullptr) window_->hide();
         f_.reset();
     }
 
     // File, Print (Ctrl+P) opens the window once there are results; showing it fills the lists.
-    void ShowFillsTheListsAndFields()
-    {
+    void ShowFillsTheListsAndFields() {
         f_->form->FilePrint();
         QCOMPARE(f_->modals, QStringList{"TTulostusFRM"});
         window_->show();
@@ -126,8 +118,7 @@ private slots:
 
     // What is checked decides the bands, in the report's own order; the date and the colour go
     // with them.
-    void ChoicesMakeTheReport()
-    {
+    void ChoicesMakeTheReport() {
         window_->show();
         auto* sections = Find<QListWidget>("CheckListBox1");
         using K = ReportBandKind;
@@ -166,8 +157,7 @@ private slots:
     }
 
     // The language chosen becomes the project's report language, and the report is in it.
-    void TheReportLanguageIsChosenForThePrintRun()
-    {
+    void TheReportLanguageIsChosenForThePrintRun() {
         window_->show();
         Find<QComboBox>("ComboBox1")->setCurrentIndex(1);
         auto report = window_->PrepareReport();
@@ -177,8 +167,7 @@ private slots:
     }
 
     // The preview button opens the preview; the report prints to PDF through a printer.
-    void PreviewAndPrint()
-    {
+    void PreviewAndPrint() {
         window_->show();
         QTest::mouseClick(Find<QPushButton>("BitBtn1"), Qt::LeftButton);
         QCOMPARE(f_->modals, QStringList{"ReportPreview"});
@@ -195,8 +184,7 @@ private slots:
     }
 
     // Save writes the format the name asks for; a failure is said, never passed over.
-    void SaveWritesOrSaysItCouldNot()
-    {
+    void SaveWritesOrSaysItCouldNot() {
         window_->show();
         QTemporaryDir dir;
         QString asked;

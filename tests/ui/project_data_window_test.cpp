@@ -44,8 +44,7 @@ private:
     TPaatiedotFRM* w = nullptr;
 
     template <class T>
-    T* Get(const char* name) const
-    {
+    T* Get(const char* name) const {
         T* child = w->findChild<T*>(QLatin1String(name));
         if (child == nullptr) qFatal("no control %s", name);
         return child;
@@ -55,8 +54,7 @@ private:
 
     // The project with some settings changed first (one command, as any window would), then the
     // window shown on it.
-    void Open(const std::function<void(KAIKKI_data&)>& change = {})
-    {
+    void Open(const std::function<void(KAIKKI_data&)>& change = {}) {
         if (change) f->document().Edit(QStringLiteral("set-up"), change, {});
         w->show();
         f->messages.clear();
@@ -66,8 +64,7 @@ private:
     const KAIKKI_data& Model() { return f->document().Model(); }
 
 private slots:
-    void initTestCase()
-    {
+    void initTestCase() {
         test::Init();
         f = std::make_unique<test::MainFormFixture>(std::vector<WindowEntry>{ProjectDataWindowEntry(), DiaphragmWindowEntry()});
         QVERIFY(f->started);
@@ -75,16 +72,14 @@ private slots:
         QVERIFY(w != nullptr);
     }
     void cleanupTestCase() { f.reset(); }
-    void init()
-    {
+    void init() {
         QString message;
         QCOMPARE(f->document().OpenProject(test::ExamplePath(), message), 0);
     }
     void cleanup() { w->hide(); }
 
     // The example (second standard, Finnish annex, insulated roof, limit by the standard) as shown.
-    void FillFromProject()
-    {
+    void FillFromProject() {
         Open();
         QCOMPARE(Get<QTabWidget>("PageControl1")->currentIndex(), 0);
         QCOMPARE(Box("StandardCB")->count(), 2);
@@ -114,8 +109,7 @@ private slots:
 
     // The slope text is cut at its last "(" and read in 0 ... 90 degrees. A refused slope names the
     // slope label under the text entered, keeps the window open and changes nothing.
-    void Slope_data()
-    {
+    void Slope_data() {
         QTest::addColumn<QString>("typed");
         QTest::addColumn<bool>("accepted");
         QTest::addColumn<double>("slope");
@@ -127,8 +121,7 @@ private slots:
         QTest::newRow("negative") << "-1" << false << 0.0;
         QTest::newRow("ratio only") << "(1:4)" << false << 0.0;
     }
-    void Slope()
-    {
+    void Slope() {
         QFETCH(QString, typed);
         QFETCH(bool, accepted);
         QFETCH(double, slope);
@@ -151,8 +144,7 @@ private slots:
     }
 
     // The number boxes in their order and ranges; the own limit is tested only with an own limit.
-    void Limits_data()
-    {
+    void Limits_data() {
         QTest::addColumn<int>("mode");
         QTest::addColumn<QString>("ownLimit");
         QTest::addColumn<QString>("threshold");
@@ -165,8 +157,7 @@ private slots:
         QTest::newRow("cantilever limit 49") << 0 << "250" << "1" << "49" << "CantileverLimitLBL";
         QTest::newRow("own limit before threshold") << 1 << "x" << "-1" << "100" << "LimitLBL";
     }
-    void Limits()
-    {
+    void Limits() {
         QFETCH(int, mode);
         QFETCH(QString, ownLimit);
         QFETCH(QString, threshold);
@@ -195,8 +186,7 @@ private slots:
 
     // Structure class and diaphragm: the second standard has primary structures only; a secondary
     // structure of the national code carries no diaphragm (and its box is hidden).
-    void ClassAndDiaphragm()
-    {
+    void ClassAndDiaphragm() {
         Open([](KAIKKI_data& m) { m.StructureClass = 1; });
         Get<QCheckBox>("DiaphragmCHB")->setChecked(true);
         Ok();
@@ -220,8 +210,7 @@ private slots:
 
     // The snow shape coefficient follows the slope only when asked, by the rule of the standard
     // chosen; the box is cleared at every opening.
-    void SnowShapeCoefficient_data()
-    {
+    void SnowShapeCoefficient_data() {
         QTest::addColumn<int>("standard");
         QTest::addColumn<QString>("slope");
         QTest::addColumn<bool>("ticked");
@@ -231,8 +220,7 @@ private slots:
         QTest::newRow("not ticked") << kNationalCode << "50" << false << 0.8;
         QTest::newRow("second standard 20") << kSecondStandard << "20" << true << 0.8;
     }
-    void SnowShapeCoefficient()
-    {
+    void SnowShapeCoefficient() {
         QFETCH(int, standard);
         QFETCH(QString, slope);
         QFETCH(bool, ticked);
@@ -249,8 +237,7 @@ private slots:
     }
 
     // A wall hides the slope and stores 0 whatever the box held.
-    void WallHasNoSlope()
-    {
+    void WallHasNoSlope() {
         Open([](KAIKKI_data& m) { m.RoofSlope = 20.0; });
         QVERIFY(Box("SlopeCB")->isVisible());
         Box("StructureTypeCB")->setCurrentIndex(2);
@@ -266,8 +253,7 @@ private slots:
 
     // Changing the standard selects its factors into the working copy; OK makes the whole window one
     // undoable command, and Escape drops every change, the factors included.
-    void StandardFactorsAndUndo()
-    {
+    void StandardFactorsAndUndo() {
         Open();
         const QString before = test::ProjectFileText(f->document());
         Box("StandardCB")->setCurrentIndex(kNationalCode);
@@ -291,8 +277,7 @@ private slots:
 
     // A standard whose factors in standards.dat lie outside their ranges (a material factor of 0) is
     // refused with the reason: the lists go back to the standard the factors belong to.
-    void StandardWithAFactorOutOfRange()
-    {
+    void StandardWithAFactorOutOfRange() {
         // standards.dat as read at start, with the national code's first material factor 0: the
         // file's text is no project input, so it is changed in place (and put back at the end).
         NormiVektori& standards = const_cast<KAIKKI_data&>(Model()).Standards;
@@ -316,8 +301,7 @@ private slots:
 
     // The factor button opens the factor window on the working copy with the standard chosen; its
     // OK reaches the project with the window's OK.
-    void FactorWindowEditsTheCopy()
-    {
+    void FactorWindowEditsTheCopy() {
         Open();
         test::WhenModal<TVarmuusKerroinFRM>([](TVarmuusKerroinFRM& factors) {
             auto* grid = factors.findChild<QTableWidget*>(QStringLiteral("StringGrid2"));
@@ -334,8 +318,7 @@ private slots:
 
     // The information grids: Enter moves to the next row (from the last to the first) and opens it;
     // OK stores both groups, an empty cell as a blank.
-    void InformationGrids()
-    {
+    void InformationGrids() {
         Open();
         Get<QTabWidget>("PageControl1")->setCurrentIndex(1);
         auto* designer = Get<QTableWidget>("ValueListEditor1");
@@ -364,8 +347,7 @@ private slots:
 
     // Input, Project data opens the window modally; switching the diaphragm on there enables the
     // diaphragm button of the main window.
-    void OpenedByItsCommand()
-    {
+    void OpenedByItsCommand() {
         QAction* diaphragmButton = f->form->findChild<QAction*>(QStringLiteral("DiaphragmSB"));
         QVERIFY(!diaphragmButton->isEnabled());  // the example has no diaphragm action
         MainFormPrompts& prompts = f->form->Prompts();
@@ -383,8 +365,7 @@ private slots:
 
     // Save as defaults writes user.dat with the designer rows only when the file exists; without
     // it nothing is written and the designer is told.
-    void SaveAsDefaults()
-    {
+    void SaveAsDefaults() {
         QTemporaryDir folder;
         QVERIFY(folder.isValid());
         const QDir bin(QStringLiteral(KIRVOS_BIN_DIR));

@@ -16,8 +16,7 @@ class ProjectDocumentTest : public QObject {
 
 private:
     // Every code the document asked to refresh, in order.
-    static QList<int> Refreshed(QSignalSpy& spy)
-    {
+    static QList<int> Refreshed(QSignalSpy& spy) {
         QList<int> codes;
         for (const QList<QVariant>& call : spy) codes << call.at(0).toInt();
         spy.clear();
@@ -27,8 +26,7 @@ private:
 private slots:
     void initTestCase() { test::Init(); }
 
-    void RefreshRunsEveryListedCodeInOrderAndEmptiesTheList()
-    {
+    void RefreshRunsEveryListedCodeInOrderAndEmptiesTheList() {
         ProjectDocument document(test::ProgramPath());
         QSignalSpy spy(&document, &ProjectDocument::refreshRequested);
         Refreshed(spy);
@@ -47,8 +45,7 @@ private slots:
         QCOMPARE(Refreshed(spy).size(), 20);
     }
 
-    void NewAndOpenRefreshEveryWindowAndMarkTheProjectUnchanged()
-    {
+    void NewAndOpenRefreshEveryWindowAndMarkTheProjectUnchanged() {
         auto document = test::OpenExample();
         QSignalSpy spy(document.get(), &ProjectDocument::refreshRequested);
         document->NewProject();
@@ -63,8 +60,7 @@ private slots:
         QCOMPARE(document->FileName(), test::ExamplePath("wall_wind.ws1"));
     }
 
-    void NewProjectKeepsTheStandardAndAnnex()
-    {
+    void NewProjectKeepsTheStandardAndAnnex() {
         auto document = test::OpenExample();  // standard 1, annex 1
         const KAIKKI_data& model = document->Model();
         QCOMPARE(model.StandardIndex, 1);
@@ -79,8 +75,7 @@ private slots:
         QVERIFY(!document->UndoStack().canUndo());
     }
 
-    void EditThatChangesNothingMakesNoCommand()
-    {
+    void EditThatChangesNothingMakesNoCommand() {
         auto document = test::OpenExample();
         QSignalSpy refreshed(document.get(), &ProjectDocument::refreshRequested);
         QVERIFY(!document->Edit("nothing", [](KAIKKI_data& m) { m.RoofSlope = m.RoofSlope; }, {1}));
@@ -94,8 +89,7 @@ private slots:
     // undone and redone: every step gives back the exact project file text of that state.
     // A selection settled at start-up becomes part of the unchanged project, without a command;
     // once the user has changed anything it is an ordinary command instead.
-    void StartingInputIsSettledOnlyBeforeAnyCommand()
-    {
+    void StartingInputIsSettledOnlyBeforeAnyCommand() {
         ProjectDocument document(test::ProgramPath());
         QSignalSpy spy(&document, &ProjectDocument::refreshRequested);
         ProjectInput input = document.Snapshot();
@@ -114,8 +108,7 @@ private slots:
         QCOMPARE(document.UndoStack().count(), 1);
     }
 
-    void UndoAndRedoRestoreTheExactProjectFileText()
-    {
+    void UndoAndRedoRestoreTheExactProjectFileText() {
         auto document = test::OpenExample();
         QSignalSpy spy(document.get(), &ProjectDocument::refreshRequested);
         QStringList texts{test::ProjectFileText(*document)};
@@ -152,8 +145,7 @@ private slots:
         }
     }
 
-    void UndoReachesBackFiftyEdits()
-    {
+    void UndoReachesBackFiftyEdits() {
         auto document = test::OpenExample();
         const QString opened = test::ProjectFileText(*document);
         for (int i = 1; i <= 60; ++i) {
@@ -166,8 +158,7 @@ private slots:
         QCOMPARE(test::ProjectFileText(*document), opened);
     }
 
-    void EveryCommandInvalidatesResults()
-    {
+    void EveryCommandInvalidatesResults() {
         auto document = test::OpenExample();
         test::Calculation calculation = test::Calculate(*document);
         QCOMPARE(calculation.work->ResultsValid, 1);
@@ -190,8 +181,7 @@ private slots:
         QCOMPARE(model.DesignResults.Count(), 0);
     }
 
-    void ViewStateChangesNeitherTheDesignNorTheResults()
-    {
+    void ViewStateChangesNeitherTheDesignNorTheResults() {
         auto document = test::OpenExample();
         test::Calculation calculation = test::Calculate(*document);
         QVERIFY(document->AdoptResults(*calculation.work, calculation.revision, "Design"));
@@ -221,15 +211,13 @@ private slots:
 
     // The governing checks a design writes into the sheet parts are in the user's language, not in
     // the one the data files start with.
-    void WorkingCopyDesignsInTheUserLanguage_data()
-    {
+    void WorkingCopyDesignsInTheUserLanguage_data() {
         QTest::addColumn<int>("language");
         QTest::addColumn<QString>("check");
         QTest::newRow("English") << 1 << "Support reaction (support D)";
         QTest::newRow("Finnish") << 2 << "Tukireaktio (tuki D)";
     }
-    void WorkingCopyDesignsInTheUserLanguage()
-    {
+    void WorkingCopyDesignsInTheUserLanguage() {
         QFETCH(int, language);
         QFETCH(QString, check);
         auto document = test::OpenExample();
@@ -240,8 +228,7 @@ private slots:
         QCOMPARE(QString::fromUtf8(parts.Text(parts.GoverningPart(), PiirtoOsatVektori::kCheckName)), check);
     }
 
-    void ResultsOfAnOutdatedInputAreRefused()
-    {
+    void ResultsOfAnOutdatedInputAreRefused() {
         auto document = test::OpenExample();
         test::Calculation calculation = test::Calculate(*document);
         document->Edit("Loads", [](KAIKKI_data& m) { m.Loads.SnowLoad = 4.0; }, {});
@@ -254,8 +241,7 @@ private slots:
         QCOMPARE(document->UndoStack().count(), 1);
     }
 
-    void FailedOpenLeavesTheProjectItsChangesAndItsHistory()
-    {
+    void FailedOpenLeavesTheProjectItsChangesAndItsHistory() {
         QTemporaryDir folder;
         const QString bad = folder.filePath("bad.ws1");
         QVERIFY(test::WriteFile(bad, "NOT A PROJECT\n"));
@@ -278,8 +264,7 @@ private slots:
         QVERIFY(inputs.isEmpty());
     }
 
-    void SaveMarksUnchangedAndAFailedSaveKeepsNameAndChanges()
-    {
+    void SaveMarksUnchangedAndAFailedSaveKeepsNameAndChanges() {
         QTemporaryDir folder;
         auto document = test::OpenExample();
         document->Edit("slope", [](KAIKKI_data& m) { m.RoofSlope = 7.0; }, {});
@@ -304,8 +289,7 @@ private slots:
         QVERIFY(document->IsModified());
     }
 
-    void ModifiedSignalFollowsTheCleanState()
-    {
+    void ModifiedSignalFollowsTheCleanState() {
         auto document = test::OpenExample();
         QSignalSpy modified(document.get(), &ProjectDocument::modifiedChanged);
         document->Edit("a", [](KAIKKI_data& m) { m.RoofSlope = 1.0; }, {});
@@ -317,8 +301,7 @@ private slots:
         QCOMPARE(modified.at(1).at(0).toBool(), false);
     }
 
-    void ReportLanguageSwitchKeepsTheInterfaceTexts()
-    {
+    void ReportLanguageSwitchKeepsTheInterfaceTexts() {
         auto document = test::OpenExample();
         const KieliSanasto& texts = document->Model().Texts;
         const char* caption = texts.Text(201, 1);

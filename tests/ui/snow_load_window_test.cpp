@@ -22,8 +22,7 @@ private:
 
     // The example with the place list of the given annex of the second standard (1 has one place,
     // 2 the long list).
-    void SelectAnnex(int annex)
-    {
+    void SelectAnnex(int annex) {
         f->document().Edit(QStringLiteral("annex"), [annex](KAIKKI_data& m) { m.AnnexIndex = annex; }, {});
     }
 
@@ -33,8 +32,7 @@ private:
         QComboBox* places;
         QLineEdit* edit;
     };
-    Opened Open(double* value)
-    {
+    Opened Open(double* value) {
         Opened o{std::make_unique<TLumikuormaFRM>(f->document(), f->form.get(), value), nullptr, nullptr, nullptr};
         o.window->show();
         o.filter = o.window->findChild<QLineEdit*>(QStringLiteral("FilterEdit"));
@@ -45,8 +43,7 @@ private:
     void ClickOk(Opened& o) { QTest::mouseClick(o.window->findChild<QPushButton*>(QStringLiteral("OkBTN")), Qt::LeftButton); }
 
 private slots:
-    void initTestCase()
-    {
+    void initTestCase() {
         test::Init();
         f = std::make_unique<test::MainFormFixture>(std::vector<WindowEntry>{});
         QVERIFY(f->started);
@@ -56,8 +53,7 @@ private slots:
 
     // The list of the annex's file in file order; the incoming value stays until a place is chosen;
     // letters typed narrow the list and choose its first place; Up and Down walk it.
-    void PlaceListAndFilter()
-    {
+    void PlaceListAndFilter() {
         SelectAnnex(2);
         double value = 1.234;
         Opened o = Open(&value);
@@ -92,8 +88,7 @@ private slots:
     }
 
     // A standard without a place file: an empty list, and a value can still be typed.
-    void NoPlaceFile()
-    {
+    void NoPlaceFile() {
         SelectAnnex(0);
         double value = 0.0;
         Opened o = Open(&value);
@@ -107,8 +102,7 @@ private slots:
 
     // 0 ... 50 kN/m2: a refused value leaves the window open, the caller's value untouched and the
     // snow label as the message.
-    void Range_data()
-    {
+    void Range_data() {
         QTest::addColumn<QString>("typed");
         QTest::addColumn<bool>("accepted");
         QTest::addColumn<double>("value");
@@ -120,8 +114,7 @@ private slots:
         QTest::newRow("not a number") << "2.5 kN" << false << 0.0;
         QTest::newRow("empty") << "" << false << 0.0;
     }
-    void Range()
-    {
+    void Range() {
         QFETCH(QString, typed);
         QFETCH(bool, accepted);
         QFETCH(double, value);
@@ -147,8 +140,7 @@ private slots:
 
     // Choose: OK returns 0 with the value; Cancel after choosing a place, and Escape, return -1
     // with -1.0.
-    void ChooseOkAndCancel()
-    {
+    void ChooseOkAndCancel() {
         SelectAnnex(1);
         const QString project = test::ProjectFileText(f->document());
         double value = 2.0;

@@ -20,8 +20,7 @@ namespace kirvos {
 namespace {
 
 struct SpanJointsWindow {
-    explicit SpanJointsWindow(const char* example = "roof_three_spans.ws1") : f({SpanJointsWindowEntry()}, example)
-    {
+    explicit SpanJointsWindow(const char* example = "roof_three_spans.ws1") : f({SpanJointsWindowEntry()}, example) {
         window = f.Child<TAukkoJatkosFRM>(kSpanJointsWindow);
         if (window == nullptr) return;
         list = window->findChild<QTreeWidget*>("SpanJointsLB");
@@ -33,8 +32,7 @@ struct SpanJointsWindow {
     void SetUp(const std::function<void(KAIKKI_data&)>& change) { f.document().Edit("set-up", change, {6}); }
 
     // Selects the spans given (from 1) with the mouse.
-    void Select(std::initializer_list<int> spans)
-    {
+    void Select(std::initializer_list<int> spans) {
         std::vector<int> rows;
         for (int span : spans) rows.push_back(span - 1);
         test::ClickRows(list, rows);
@@ -42,8 +40,7 @@ struct SpanJointsWindow {
 
     // Opens the joint dialog with the editor's button and answers it with the joint type and the
     // values typed into P1, P2, P3.
-    void Choose(int type, const QStringList& values = {})
-    {
+    void Choose(int type, const QStringList& values = {}) {
         test::AnswerDialogs(f, [&](QDialog& dialog) {
             QCOMPARE(dialog.objectName(), QString("TJatkosFRM"));
             test::ChooseRow(dialog.findChild<QListWidget*>("JointTypeLB"), type);
@@ -58,8 +55,7 @@ struct SpanJointsWindow {
 
     void Store() { QTest::mouseClick(window->findChild<QPushButton*>("StoreBTN"), Qt::LeftButton); }
 
-    std::vector<int> JointTypes()
-    {
+    std::vector<int> JointTypes() {
         std::vector<int> types;
         const JanneVektori& spans = f.document().Model().Spans;
         for (int i = 0; i < spans.Count(); ++i) types.push_back(spans.Int(i, 1));
@@ -84,8 +80,7 @@ class SpanJointsWindowTest : public QObject {
 private slots:
     void initTestCase() { test::Init(); }
 
-    void ListsTheInnerSpansWithTheirJoints()
-    {
+    void ListsTheInnerSpansWithTheirJoints() {
         SpanJointsWindow w;
         QVERIFY(w.window != nullptr);
         w.SetUp([](KAIKKI_data& m) {
@@ -103,8 +98,7 @@ private slots:
         QCOMPARE(w.f.document().Model().Spans.SelectedSpanJoint, 2);
     }
 
-    void OneSpanTakesNoJoint()
-    {
+    void OneSpanTakesNoJoint() {
         SpanJointsWindow w("roof_one_span.ws1");
         QCOMPARE(w.list->topLevelItemCount(), 1);
         w.Choose(1);
@@ -117,8 +111,7 @@ private slots:
     }
 
     // A joint needs the sheet to run on over a support on at least one side of it.
-    void ASpanClosedOnBothSidesTakesNoJoint()
-    {
+    void ASpanClosedOnBothSidesTakesNoJoint() {
         SpanJointsWindow w;
         // Span 3: the overlap at C on its left and the sheeting's end on its right.
         w.Select({3});
@@ -155,8 +148,7 @@ private slots:
 
     // Without a support joint, a joint in span 2 closes the last span 3; stored together, neither
     // goes in.
-    void SeveralSpansAllOrNothing()
-    {
+    void SeveralSpansAllOrNothing() {
         SpanJointsWindow w;
         w.SetUp(WithoutTheOverlap);
         w.Select({2, 3});
@@ -176,8 +168,7 @@ private slots:
         QCOMPARE(w.f.document().UndoStack().undoText(), QString("Span joints"));
     }
 
-    void TheJointMustEndBeforeTheOtherSupport()
-    {
+    void TheJointMustEndBeforeTheOtherSupport() {
         SpanJointsWindow w;
         w.SetUp([](KAIKKI_data& m) {
             WithoutTheOverlap(m);
@@ -199,8 +190,7 @@ private slots:
                  std::string("Aukko;0;1;0;0;0;2500.000;0.000;2200.000;400.000;0.000"));
     }
 
-    void ADoubleClickOrEnterOnASpanOpensTheDialog()
-    {
+    void ADoubleClickOrEnterOnASpanOpensTheDialog() {
         SpanJointsWindow w;
         QStringList opened;
         w.f.form->Prompts().modal = [&opened](QWidget& dialog) {

@@ -19,8 +19,7 @@ namespace kirvos {
 namespace {
 
 struct SpansWindow {
-    explicit SpansWindow(const char* example = "roof_three_spans.ws1") : f({SpansWindowEntry()}, example)
-    {
+    explicit SpansWindow(const char* example = "roof_three_spans.ws1") : f({SpansWindowEntry()}, example) {
         window = f.Child<TJanneIkkunaFRM>(kSpansWindow);
         if (window == nullptr) return;
         list = window->findChild<QListWidget*>("SpansLB");
@@ -29,8 +28,7 @@ struct SpansWindow {
     }
 
     // Selects the spans given (from 1) with the mouse.
-    void Select(std::initializer_list<int> lines)
-    {
+    void Select(std::initializer_list<int> lines) {
         std::vector<int> rows;
         for (int line : lines) rows.push_back(line - 1);
         test::ClickRows(list, rows);
@@ -38,8 +36,7 @@ struct SpansWindow {
 
     // Types into the length editor (open after a click on a span, else opened as Enter in the grid
     // opens it) and confirms with Enter.
-    void TypeLength(const QString& text)
-    {
+    void TypeLength(const QString& text) {
         if (test::OpenEditor(editor) == nullptr) EditGridRow(*editor, 0);
         QTRY_VERIFY(test::OpenEditor(editor) != nullptr);
         auto* combo = qobject_cast<QComboBox*>(test::OpenEditor(editor));
@@ -60,8 +57,7 @@ struct SpansWindow {
     ValueGrid* editor = nullptr;
 };
 
-QList<int> Refreshed(const QSignalSpy& spy)
-{
+QList<int> Refreshed(const QSignalSpy& spy) {
     QList<int> codes;
     for (const QList<QVariant>& call : spy) codes << call.at(0).toInt();
     return codes;
@@ -75,8 +71,7 @@ class SpansWindowTest : public QObject {
 private slots:
     void initTestCase() { test::Init(); }
 
-    void ShowsTheSpansTheirTotalAndTheSelection()
-    {
+    void ShowsTheSpansTheirTotalAndTheSelection() {
         SpansWindow w;
         QVERIFY(w.window != nullptr);
         QCOMPARE(w.list->count(), 3);
@@ -90,8 +85,7 @@ private slots:
         QVERIFY(!w.document().IsModified());
     }
 
-    void ChangesTheSelectedSpansAsOneCommand()
-    {
+    void ChangesTheSelectedSpansAsOneCommand() {
         SpansWindow w;
         QSignalSpy refreshed(&w.document(), &ProjectDocument::refreshRequested);
         w.Select({1, 3});
@@ -110,8 +104,7 @@ private slots:
     }
 
     // Only an inner span needs 50 mm; the first and the last span of the sheeting may be short.
-    void ThirtyMillimetresForAnEndSpanOnly()
-    {
+    void ThirtyMillimetresForAnEndSpanOnly() {
         struct Case {
             const char* name;
             const char* example;
@@ -143,8 +136,7 @@ private slots:
     }
 
     // A span of no length would put two supports on one point.
-    void RefusesWhatIsNoLength()
-    {
+    void RefusesWhatIsNoLength() {
         SpansWindow w("roof_one_span.ws1");
         for (const char* text : {"0", "", "abc", "50001"}) {
             w.f.messages.clear();
@@ -157,8 +149,7 @@ private slots:
         QVERIFY(!w.document().IsModified());
     }
 
-    void DropsTheJointThatNoLongerFitsItsShortenedSpan()
-    {
+    void DropsTheJointThatNoLongerFitsItsShortenedSpan() {
         SpansWindow w;
         // Two joints 1500 mm long, 1000 mm from either support, in span 2; one joint in span 3.
         w.document().Edit("setup",
@@ -179,8 +170,7 @@ private slots:
         QCOMPARE(w.document().Model().Spans.Int(3, 1), 1);
     }
 
-    void AddsSpansUpToTwenty()
-    {
+    void AddsSpansUpToTwenty() {
         SpansWindow w;
         w.Select({3});
         w.TypeLength("3000");
@@ -205,8 +195,7 @@ private slots:
         QCOMPARE(test::ProjectFileText(w.document()), before);
     }
 
-    void DeletesSpansButNeverTheLast()
-    {
+    void DeletesSpansButNeverTheLast() {
         SpansWindow w;
         w.list->setFocus();
         QTest::keyClick(w.list, Qt::Key_A, Qt::ControlModifier);
@@ -223,8 +212,7 @@ private slots:
         QCOMPARE(w.list->count(), 1);
     }
 
-    void CantileversAreNoneOrAtLeast25Millimetres()
-    {
+    void CantileversAreNoneOrAtLeast25Millimetres() {
         struct Case {
             const char* left;
             const char* right;
@@ -255,8 +243,7 @@ private slots:
 
     // Everything with the keyboard: mnemonics reach the controls and the buttons, Enter in the
     // list goes to the editor, Enter in the editor confirms.
-    void WorksWithoutAMouse()
-    {
+    void WorksWithoutAMouse() {
         SpansWindow w;
         QTest::keyClick(w.window, Qt::Key_P, Qt::AltModifier);  // S&pans:
         QTRY_VERIFY(w.list->hasFocus());

@@ -29,8 +29,7 @@ struct Timing {
 };
 
 template <class Work>
-Timing Time(Work work)
-{
+Timing Time(Work work) {
     std::vector<double> ms;
     for (int run = 0; run < kRuns; ++run) {
         QElapsedTimer timer;
@@ -52,8 +51,7 @@ private slots:
 
     // Each refresh follows a change of every span's length (so every line of every list changes) and
     // includes painting the window.
-    void RefreshOfTwentySpans()
-    {
+    void RefreshOfTwentySpans() {
         test::MainFormFixture f({SpansWindowEntry(), SupportsWindowEntry(), SpanJointsWindowEntry()});
         ProjectDocument& document = f.document();
         std::unique_ptr<KAIKKI_data> work = document.MakeWorkingCopy();

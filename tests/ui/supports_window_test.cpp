@@ -22,8 +22,7 @@ namespace {
 
 // The example's supports A to D: 100 mm wide, C with an overlap of 300 mm over it.
 struct SupportsWindow {
-    SupportsWindow() : f({SupportsWindowEntry()})
-    {
+    SupportsWindow() : f({SupportsWindowEntry()}) {
         window = f.Child<TTuetFRM>(kSupportsWindow);
         if (window == nullptr) return;
         list = window->findChild<QTreeWidget*>("SupportsLB");
@@ -35,8 +34,7 @@ struct SupportsWindow {
     void Select(std::initializer_list<int> supports) { test::ClickRows(list, supports); }
 
     // Types the width into the editor's first row and confirms with Enter.
-    void TypeWidth(const QString& text)
-    {
+    void TypeWidth(const QString& text) {
         EditGridRow(*editor, TTuetFRM::kWidthRow);
         auto* combo = qobject_cast<QComboBox*>(test::OpenEditor(editor));
         QVERIFY(combo != nullptr);
@@ -48,8 +46,7 @@ struct SupportsWindow {
 
     // Presses the button of an editor row with the keyboard; the dialog it opens is answered by
     // choosing `row` in its list of types and typing the values given.
-    void Choose(int editorRow, int row, const QStringList& values = {})
-    {
+    void Choose(int editorRow, int row, const QStringList& values = {}) {
         test::AnswerDialogs(f, [&](QDialog& dialog) {
             const bool piece = qobject_cast<TTukipalaFRM*>(&dialog) != nullptr;
             test::ChooseRow(dialog.findChild<QListWidget*>(piece ? "PieceTypeLB" : "JointTypeLB"), row);
@@ -83,8 +80,7 @@ class SupportsWindowTest : public QObject {
 private slots:
     void initTestCase() { test::Init(); }
 
-    void ListsTheSupportsWithWhatLiesOnThem()
-    {
+    void ListsTheSupportsWithWhatLiesOnThem() {
         SupportsWindow w;
         QVERIFY(w.window != nullptr);
         QCOMPARE(w.list->topLevelItemCount(), 4);
@@ -102,8 +98,7 @@ private slots:
         QVERIFY(!w.f.document().IsModified());
     }
 
-    void OneWidthForSeveralSupports()
-    {
+    void OneWidthForSeveralSupports() {
         SupportsWindow w;
         w.Select({0, 1, 2});
         for (int row : {TTuetFRM::kWidthRow, TTuetFRM::kPieceRow, TTuetFRM::kJointRow}) {
@@ -122,8 +117,7 @@ private slots:
         QCOMPARE(codes, (QList<int>{1, 3, 6, 5}));
     }
 
-    void WidthsOutOfRangeAreRefused()
-    {
+    void WidthsOutOfRangeAreRefused() {
         struct Case {
             const char* typed;
             bool several;
@@ -154,8 +148,7 @@ private slots:
     }
 
     // Chosen for all four supports, the joint goes onto the inner ones B and C.
-    void JointsGoOnInnerSupportsOnly()
-    {
+    void JointsGoOnInnerSupportsOnly() {
         SupportsWindow w;
         w.list->setFocus();
         QTest::keyClick(w.list, Qt::Key_A, Qt::ControlModifier);
@@ -172,8 +165,7 @@ private slots:
         QCOMPARE(w.list->topLevelItem(1)->text(2), QString("overlap, left - right, 600 mm - 450 mm"));
     }
 
-    void AJointTakesThePlaceOfAPiece()
-    {
+    void AJointTakesThePlaceOfAPiece() {
         SupportsWindow w;
         w.Select({1});
         w.Choose(TTuetFRM::kPieceRow, 2, {"1200"});
@@ -193,8 +185,7 @@ private slots:
     }
 
     // What cannot be stored is said, and nothing is stored.
-    void RefusesAJointOnEndSupportsAndAPieceUnderAJoint()
-    {
+    void RefusesAJointOnEndSupportsAndAPieceUnderAJoint() {
         SupportsWindow w;
         w.Select({0, 3});
         w.Choose(TTuetFRM::kJointRow, 1);
@@ -226,8 +217,7 @@ private slots:
 
     // Enter moves through the three rows and opens each one's editor; F4 and Alt+Down press the
     // buttons.
-    void WorksWithoutAMouse()
-    {
+    void WorksWithoutAMouse() {
         SupportsWindow w;
         QTest::keyClick(w.window, Qt::Key_P, Qt::AltModifier);  // Selected su&pports:
         QTRY_VERIFY(w.editor->hasFocus() || test::OpenEditor(w.editor) != nullptr);

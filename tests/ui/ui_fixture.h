@@ -31,8 +31,7 @@
 
 namespace kirvos::test {
 
-inline void Init()
-{
+inline void Init() {
     QStandardPaths::setTestModeEnabled(true);
     QCoreApplication::setOrganizationName(QStringLiteral("KirvosTests"));
     QCoreApplication::setApplicationName(QStringLiteral("kirvos-ui-tests"));
@@ -42,14 +41,12 @@ inline void Init()
 inline std::string ProgramPath() { return std::string(KIRVOS_BIN_DIR) + "/kirvos"; }
 
 // An example project of examples/ by file name.
-inline QString ExamplePath(const char* name = "roof_three_spans.ws1")
-{
+inline QString ExamplePath(const char* name = "roof_three_spans.ws1") {
     return QStringLiteral(KIRVOS_SOURCE_DIR "/examples/") + QLatin1String(name);
 }
 
 // The project file text the project would be saved as, one line a line.
-inline QString ProjectFileText(const ProjectDocument& document)
-{
+inline QString ProjectFileText(const ProjectDocument& document) {
     CSVTiedosto text;
     document.Model().BuildProjectText(text);
     QStringList lines;
@@ -59,8 +56,7 @@ inline QString ProjectFileText(const ProjectDocument& document)
 
 // A document over the build's data files with the example open and unchanged (the test fails
 // when it does not open).
-inline std::unique_ptr<ProjectDocument> OpenExample(const char* name = "roof_three_spans.ws1")
-{
+inline std::unique_ptr<ProjectDocument> OpenExample(const char* name = "roof_three_spans.ws1") {
     auto document = std::make_unique<ProjectDocument>(ProgramPath());
     QString message;
     const int result = document->OpenProject(ExamplePath(name), message);
@@ -69,8 +65,7 @@ inline std::unique_ptr<ProjectDocument> OpenExample(const char* name = "roof_thr
 }
 
 // Writes a file of the given bytes (a project file that does not read, say); false when it cannot.
-inline bool WriteFile(const QString& path, const QByteArray& bytes)
-{
+inline bool WriteFile(const QString& path, const QByteArray& bytes) {
     QFile file(path);
     return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(bytes) == bytes.size();
 }
@@ -82,8 +77,7 @@ struct Calculation {
     std::uint64_t revision = 0;
 };
 
-inline Calculation Calculate(const ProjectDocument& document)
-{
+inline Calculation Calculate(const ProjectDocument& document) {
     Calculation calculation{document.MakeWorkingCopy(), document.InputRevision()};
     DesignProject(*calculation.work);
     return calculation;
@@ -104,8 +98,7 @@ struct ShownMessage {
 struct MainFormFixture {
     explicit MainFormFixture(std::vector<WindowEntry> windows, const char* example = "roof_three_spans.ws1",
                              const std::string& programPath = ProgramPath())
-        : form(std::make_unique<TMainForm>(programPath, std::move(windows)))
-    {
+        : form(std::make_unique<TMainForm>(programPath, std::move(windows))) {
         MainFormPrompts& prompts = form->Prompts();
         prompts.message = [this](QMessageBox::Icon icon, const QString& caption, const QString& text) {
             messages.push_back({icon, caption, text});
@@ -142,13 +135,11 @@ struct MainFormFixture {
     ProjectDocument& document() { return form->Document(); }
 
     template <class W>
-    W* Child(int code) const
-    {
+    W* Child(int code) const {
         return dynamic_cast<W*>(form->ChildWindow(code));
     }
     template <class W>
-    W* Dialog(MainCommand command) const
-    {
+    W* Dialog(MainCommand command) const {
         return dynamic_cast<W*>(form->CommandWindow(command));
     }
 

@@ -20,16 +20,14 @@ namespace {
 
 // A program folder with the named files of the build copied into it.
 struct ProgramFolder {
-    explicit ProgramFolder(const QStringList& files)
-    {
+    explicit ProgramFolder(const QStringList& files) {
         for (const QString& file : files) QFile::copy(QStringLiteral(KIRVOS_BIN_DIR "/") + file, dir.filePath(file));
     }
     std::string ProgramPath() const { return dir.filePath("kirvos").toStdString(); }
     QTemporaryDir dir;
 };
 
-QString Shipped(const char* name)
-{
+QString Shipped(const char* name) {
     QFile file(QStringLiteral(KIRVOS_BIN_DIR "/") + QLatin1String(name));
     return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()).trimmed() : QString();
 }
@@ -39,8 +37,7 @@ struct WelcomeControls {
         : languages(w.findChild<QListWidget*>("LanguageLB")),
           picture(w.findChild<QLabel*>("Image1")),
           label(w.findChild<QLabel*>("Label1")),
-          text(w.findChild<QPlainTextEdit*>("Memo1"))
-    {
+          text(w.findChild<QPlainTextEdit*>("Memo1")) {
     }
     QListWidget* languages;
     QLabel* picture;
@@ -56,8 +53,7 @@ class WelcomeAboutTest : public QObject {
 private slots:
     void initTestCase() { test::Init(); }
 
-    void WelcomeShowsThePictureAndTextOfTheHighlightedLanguage()
-    {
+    void WelcomeShowsThePictureAndTextOfTheHighlightedLanguage() {
         ProjectDocument document(test::ProgramPath());
         TWelcomeFRM welcome(document);
         WelcomeControls c(welcome);
@@ -75,8 +71,7 @@ private slots:
         QCOMPARE(c.label->text(), Shipped("welcome2.txt"));
     }
 
-    void WelcomeOkReadsTheChosenLanguageForInterfaceAndReport()
-    {
+    void WelcomeOkReadsTheChosenLanguageForInterfaceAndReport() {
         ProjectDocument document(test::ProgramPath());
         TWelcomeFRM welcome(document);
         welcome.findChild<QListWidget*>("LanguageLB")->setCurrentRow(1);
@@ -88,8 +83,7 @@ private slots:
         QCOMPARE(document.ReportText(121, 1), QString("RAKENNE"));
     }
 
-    void MissingWelcomeTextLeavesTheTextEmpty()
-    {
+    void MissingWelcomeTextLeavesTheTextEmpty() {
         ProgramFolder folder({"languages.dat", "lang001.dat", "welcome1.txt", "welcome1.bmp"});
         ProjectDocument document(folder.ProgramPath());
         TWelcomeFRM welcome(document);
@@ -103,8 +97,7 @@ private slots:
 
     // Without languages.dat there is nothing to choose: OK keeps the languages read at start (the
     // language numbers stay valid for the project files written later).
-    void EmptyLanguageListKeepsTheLanguagesReadAtStart()
-    {
+    void EmptyLanguageListKeepsTheLanguagesReadAtStart() {
         ProgramFolder folder({"lang001.dat", "lang101.dat"});
         ProjectDocument document(folder.ProgramPath());
         const QString caption = document.Text(201, 1);
@@ -118,8 +111,7 @@ private slots:
         QCOMPARE(document.Text(201, 1), caption);
     }
 
-    void AboutBoxShowsEveryLineOfItsTextGroup()
-    {
+    void AboutBoxShowsEveryLineOfItsTextGroup() {
         ProgramFolder folder({"ohjelmasta.bmp"});
         QVERIFY(test::WriteFile(folder.dir.filePath("lang001.dat"),
                                 "[ ==== 501 ==== ]\nAbout\nClose\n[ ==== 502 ==== ]\nOne\nTwo\nThree\n"));
