@@ -16,16 +16,14 @@ drawn at four times the size and averaged down, so edges are smooth.
 
 import math
 import os
-import struct
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from generated_files import data_dir  # noqa: E402
+import supersampled_picture  # noqa: E402
+from generated_files import write_or_check  # noqa: E402
 
-SCALE = 4
 W, H = 360, 250
 
-WHITE = (255, 255, 255)
 INK = (43, 63, 85)
 SHEET = (214, 229, 243)
 RIB = (150, 180, 210)
@@ -47,41 +45,9 @@ GLYPHS = {
 }
 
 
-class Picture:
-    """An RGB picture drawn in output pixels and stored SCALE times larger."""
-
+class Picture(supersampled_picture.Picture):
     def __init__(self):
-        self.w, self.h = W * SCALE, H * SCALE
-        self.px = [[WHITE] * self.w for _ in range(self.h)]
-
-    def polygon(self, pts, colour):
-        """Fills a polygon given in output pixels (even-odd rule)."""
-        p = [(x * SCALE, y * SCALE) for x, y in pts]
-        ys = [y for _, y in p]
-        for y in range(max(int(min(ys)), 0), min(int(math.ceil(max(ys))), self.h - 1) + 1):
-            yc = y + 0.5
-            xs = []
-            for (xa, ya), (xb, yb) in zip(p, p[1:] + p[:1]):
-                if (ya <= yc < yb) or (yb <= yc < ya):
-                    xs.append(xa + (yc - ya) * (xb - xa) / (yb - ya))
-            xs.sort()
-            row = self.px[y]
-            for a, b in zip(xs[0::2], xs[1::2]):
-                for x in range(max(int(math.ceil(a - 0.5)), 0), min(int(math.floor(b - 0.5)), self.w - 1) + 1):
-                    row[x] = colour
-
-    def rect(self, x0, y0, x1, y1, colour):
-        self.polygon([(x0, y0), (x1, y0), (x1, y1), (x0, y1)], colour)
-
-    def line(self, x0, y0, x1, y1, colour, width=1.5):
-        length = math.hypot(x1 - x0, y1 - y0)
-        if length == 0:
-            return
-        nx, ny = -(y1 - y0) / length * width / 2, (x1 - x0) / length * width / 2
-        self.polygon([(x0 + nx, y0 + ny), (x1 + nx, y1 + ny), (x1 - nx, y1 - ny), (x0 - nx, y0 - ny)], colour)
-        for cx, cy in ((x0, y0), (x1, y1)):
-            self.polygon([(cx + width / 2 * math.cos(k * math.pi / 6), cy + width / 2 * math.sin(k * math.pi / 6))
-                          for k in range(12)], colour)
+        super().__init__(W, H)
 
     def arrow(self, x0, y0, x1, y1, colour=LOAD):
         """A load arrow from (x0, y0) with its head at (x1, y1)."""
@@ -99,26 +65,6 @@ class Picture:
                 for (ax, ay), (bx, by) in zip(stroke, stroke[1:]):
                     self.line(x + ax * unit, y + ay * unit, x + bx * unit, y + by * unit, colour, 1.9)
             x += 6 * unit
-
-    def bmp(self):
-        """Averages SCALE x SCALE blocks into a bottom-up 24-bit BMP file's bytes."""
-        row = (3 * W + 3) & ~3
-        out = bytearray()
-        block = SCALE * SCALE
-        for y in range(H - 1, -1, -1):
-            rows = self.px[y * SCALE:(y + 1) * SCALE]
-            line = bytearray()
-            for x in range(W):
-                r = g = b = 0
-                for src in rows:
-                    for c in src[x * SCALE:(x + 1) * SCALE]:
-                        r += c[0]
-                        g += c[1]
-                        b += c[2]
-                line += bytes((b // block, g // block, r // block))
-            out += line + b"\0" * (row - 3 * W)
-        return (b"BM" + struct.pack("<IHHI", 54 + len(out), 0, 0, 54)
-                + struct.pack("<IiiHHIIiiII", 40, W, H, 1, 24, 0, len(out), 2835, 2835, 0, 0) + bytes(out))
 
 
 def dimension(pic, x0, y0, x1, y1, label, lx, ly):
@@ -179,19 +125,7 @@ def plan(arrangement):
 
 
 def main(argv):
-    pictures = {"plateforce%d.bmp" % a: plan(a).bmp() for a in (1, 2)}
-    folder = data_dir()
-    if "--check" in argv:
-        stale = [name for name, data in pictures.items()
-                 if not os.path.exists(os.path.join(folder, name))
-                 or open(os.path.join(folder, name), "rb").read() != data]
-        for name in stale:
-            print("differs: " + name)
-        return 1 if stale else 0
-    for name, data in pictures.items():
-        with open(os.path.join(folder, name), "wb") as f:
-            f.write(data)
-    return 0
+    return write_or_check({"plateforce%d.bmp" % a: plan(a).bmp() for a in (1, 2)}, argv)
 
 
 if __name__ == "__main__":

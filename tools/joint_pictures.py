@@ -19,6 +19,7 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from generated_files import write_or_check  # noqa: E402
+from ui_icons import svg  # noqa: E402
 
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 PICTURE_DIR = os.path.join(ROOT, "src", "ui", "pictures")
@@ -35,11 +36,6 @@ UPPER_Y = 52      # the upper sheet where two overlap
 SUPPORT_TIP = 62  # supports stand just under the sheet
 DIM_Y = 96        # dimension lines below the supports
 DIM_Y_HIGH = 24   # dimension lines above the sheet
-
-
-def svg(body):
-    return ('<svg xmlns="http://www.w3.org/2000/svg" version="1.2" baseProfile="tiny" '
-            'width="%d" height="%d" viewBox="0 0 %d %d">\n%s</svg>\n' % (WIDTH, HEIGHT, WIDTH, HEIGHT, body))
 
 
 def line(x0, y0, x1, y1, colour, width):
@@ -87,7 +83,7 @@ V = 120
 
 
 def support_scene(body):
-    return svg(support(V) + body)
+    return svg(support(V) + body, WIDTH, HEIGHT)
 
 
 PICTURES["tukijatkos0"] = support_scene(sheet(8, 232))
@@ -128,7 +124,7 @@ A, B = 20, 220
 
 
 def span_scene(body):
-    return svg(support(A) + support(B) + body)
+    return svg(support(A) + support(B) + body, WIDTH, HEIGHT)
 
 
 def span_joint(centre, width, first_colour, second_colour):

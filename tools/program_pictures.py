@@ -14,102 +14,27 @@ averaged down, so edges are smooth.
 
 import math
 import os
-import struct
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from generated_files import data_dir  # noqa: E402
-
-SCALE = 4  # supersampling factor
+import supersampled_picture  # noqa: E402
+from generated_files import write_or_check  # noqa: E402
+from supersampled_picture import WHITE  # noqa: E402
 
 INK = (43, 63, 85)
 BLUE = (47, 127, 193)
 LIGHT = (207, 226, 243)
 PALE = (236, 243, 250)
-WHITE = (255, 255, 255)
 RED = (200, 69, 59)
 STEEL = (150, 170, 195)
 STEEL_DARK = (105, 128, 156)
 GROUND = (198, 205, 212)
 
 
-class Picture:
-    """An RGB picture drawn in output pixels and stored SCALE times larger."""
-
-    def __init__(self, w, h, background=WHITE):
-        self.w, self.h = w, h
-        self.W, self.H = w * SCALE, h * SCALE
-        self.px = [[background] * self.W for _ in range(self.H)]
-
-    def vertical_gradient(self, top, bottom):
-        for y in range(self.H):
-            t = y / (self.H - 1)
-            c = tuple(int(round(a + (b - a) * t)) for a, b in zip(top, bottom))
-            self.px[y] = [c] * self.W
-
-    def polygon(self, pts, colour):
-        """Fills a polygon given in output pixels (even-odd rule)."""
-        p = [(x * SCALE, y * SCALE) for x, y in pts]
-        ys = [y for _, y in p]
-        y0, y1 = max(int(min(ys)), 0), min(int(math.ceil(max(ys))), self.H - 1)
-        n = len(p)
-        for y in range(y0, y1 + 1):
-            yc = y + 0.5
-            xs = []
-            for i in range(n):
-                (xa, ya), (xb, yb) = p[i], p[(i + 1) % n]
-                if (ya <= yc < yb) or (yb <= yc < ya):
-                    xs.append(xa + (yc - ya) * (xb - xa) / (yb - ya))
-            xs.sort()
-            row = self.px[y]
-            for a, b in zip(xs[0::2], xs[1::2]):
-                for x in range(max(int(math.ceil(a - 0.5)), 0), min(int(math.floor(b - 0.5)), self.W - 1) + 1):
-                    row[x] = colour
-
-    def rect(self, x0, y0, x1, y1, colour):
-        self.polygon([(x0, y0), (x1, y0), (x1, y1), (x0, y1)], colour)
-
-    def disc(self, cx, cy, r, colour, steps=24):
-        self.polygon([(cx + r * math.cos(2 * math.pi * i / steps), cy + r * math.sin(2 * math.pi * i / steps))
-                      for i in range(steps)], colour)
-
-    def line(self, x0, y0, x1, y1, colour, width=1.5):
-        dx, dy = x1 - x0, y1 - y0
-        length = math.hypot(dx, dy)
-        if length == 0:
-            return
-        nx, ny = -dy / length * width / 2, dx / length * width / 2
-        self.polygon([(x0 + nx, y0 + ny), (x1 + nx, y1 + ny), (x1 - nx, y1 - ny), (x0 - nx, y0 - ny)], colour)
-        self.disc(x0, y0, width / 2, colour, 12)
-        self.disc(x1, y1, width / 2, colour, 12)
-
-    def polyline(self, pts, colour, width=1.5):
-        for a, b in zip(pts, pts[1:]):
-            self.line(a[0], a[1], b[0], b[1], colour, width)
-
+class Picture(supersampled_picture.Picture):
     def arrow_down(self, x, y_top, y_tip, colour=RED, width=1.6):
         self.line(x, y_top, x, y_tip - 5, colour, width)
         self.polygon([(x - 4, y_tip - 7), (x + 4, y_tip - 7), (x, y_tip)], colour)
-
-    def bmp(self):
-        """Averages SCALE x SCALE blocks into a bottom-up 24-bit BMP file's bytes."""
-        row = (3 * self.w + 3) & ~3
-        out = bytearray()
-        block = SCALE * SCALE
-        for y in range(self.h - 1, -1, -1):
-            rows = self.px[y * SCALE:(y + 1) * SCALE]
-            line = bytearray()
-            for x in range(self.w):
-                r = g = b = 0
-                for src in rows:
-                    for c in src[x * SCALE:(x + 1) * SCALE]:
-                        r += c[0]
-                        g += c[1]
-                        b += c[2]
-                line += bytes((b // block, g // block, r // block))
-            out += line + b"\0" * (row - 3 * self.w)
-        return (b"BM" + struct.pack("<IHHI", 54 + len(out), 0, 0, 54)
-                + struct.pack("<IiiHHIIiiII", 40, self.w, self.h, 1, 24, 0, len(out), 2835, 2835, 0, 0) + bytes(out))
 
 
 def support(pic, x, y, size=9):
@@ -233,18 +158,7 @@ def about_picture():
 
 def main(argv):
     pictures = {"welcome1.bmp": beam_picture(), "welcome2.bmp": roof_picture(), "ohjelmasta.bmp": about_picture()}
-    stale = 0
-    for name, pic in pictures.items():
-        path = os.path.join(data_dir(), name)
-        data = pic.bmp()
-        if "--check" in argv:
-            if not os.path.exists(path) or open(path, "rb").read() != data:
-                print("differs: " + name)
-                stale = 1
-            continue
-        with open(path, "wb") as f:
-            f.write(data)
-    return stale
+    return write_or_check({name: pic.bmp() for name, pic in pictures.items()}, argv)
 
 
 if __name__ == "__main__":

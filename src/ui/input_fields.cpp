@@ -22,4 +22,8 @@ QString RangeMessage(const QString& label, const QString& range) {
     return QStringLiteral("%1 = ? (%2)").arg(name.trimmed(), range);
 }
 
+QString MillimetreRange(double min, double max) {
+    return QStringLiteral("%1-%2 mm").arg(QString::number(min, 'f', 0), QString::number(max, 'f', 0));
+}
+
 }  // namespace kirvos

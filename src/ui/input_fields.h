@@ -19,4 +19,7 @@ QComboBox* MakeNumberBox(QWidget* parent, const QString& objectName, const QStri
 //   RangeMessage("Support &width [mm]:", "50-999 mm")  ->  "Support width [mm] = ? (50-999 mm)"
 QString RangeMessage(const QString& label, const QString& range);
 
+// A range of lengths as the messages write it: MillimetreRange(50, 999)  ->  "50-999 mm".
+QString MillimetreRange(double min, double max);
+
 }  // namespace kirvos

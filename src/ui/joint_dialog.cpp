@@ -12,6 +12,7 @@
 #include <array>
 #include <vector>
 
+#include "project/geometry_ranges.h"
 #include "ui/dialog_pictures.h"
 #include "ui/input_dialog_support.h"
 #include "ui/input_fields.h"
@@ -25,7 +26,6 @@ namespace {
 
 constexpr int kSupportJointTypes = 9;
 constexpr int kSpanJointTypes = 4;
-// The help document of this dialog.
 
 // One parameter field of a joint type.
 struct Field {
@@ -33,6 +33,7 @@ struct Field {
     const char* unit = "";
     std::vector<const char*> choices;
     const char* initial = "";
+    // The range and the kind of the value: FieldsOf fills them from the project's geometry ranges.
     double min = 0.0;
     double max = 0.0;
     bool fraction = false;  // a fraction of a span length, shown "%.2f"
@@ -43,18 +44,18 @@ struct Field {
 
 using Fields = std::array<Field, TJatkosFRM::kParameters>;
 
-const Field kMillimetres600{"P1 [mm]:", "", {"600"}, "600", 150.0, 10000.0};
+const Field kMillimetres600{"P1 [mm]:", "", {"600"}, "600"};
 
 Fields FieldsOf(int mode, int type) {
     Fields f;
     if (mode == TJatkosFRM::kSupportJoints) {
         switch (type) {
-        case 1: f[0] = Field{"P1 [mm]:", "", {"150"}, "150", 50.0, 400.0}; break;
+        case 1: f[0] = Field{"P1 [mm]:", "", {"150"}, "150"}; break;
         case 2:
-        case 3: f[0] = Field{"P1:", "* L", {"0.1"}, "0.1", 0.02, 0.9, true}; break;
+        case 3: f[0] = Field{"P1:", "* L", {"0.1"}, "0.1"}; break;
         case 4:
-            f[0] = Field{"P1:", "* L", {"0.1"}, "0.1", 0.02, 0.9, true};
-            f[1] = Field{"P2:", "* L", {"0.1"}, "0.1", 0.02, 0.9, true};
+            f[0] = Field{"P1:", "* L", {"0.1"}, "0.1"};
+            f[1] = Field{"P2:", "* L", {"0.1"}, "0.1"};
             break;
         case 5:
             f[0] = kMillimetres600;
@@ -62,9 +63,10 @@ Fields FieldsOf(int mode, int type) {
             f[1].label = "P2 [mm]:";
             break;
         case 6:
-            f[0] = Field{"P1 [mm]:", "", {"400", "600", "1000", "1200", "2000"}, "600", 295.0, 10000.0};
+            f[0] = Field{"P1 [mm]:", "", {"400", "600", "1000", "1200", "2000"}, "600"};
             // The gap between the sheets under the plate is fixed.
-            f[1] = Field{"P2 [mm]:", "", {"10"}, "10", 10.0, 50.0, false, false};
+            f[1] = Field{"P2 [mm]:", "", {"10"}, "10"};
+            f[1].editable = false;
             break;
         case 7:
         case 8: f[0] = kMillimetres600; break;
@@ -74,19 +76,34 @@ Fields FieldsOf(int mode, int type) {
         switch (type) {
         case 1:
         case 2:
-            f[0] = Field{"P1 [mm]:", "", {"600"}, "600", 0.0, 2400.0};
+            f[0] = Field{"P1 [mm]:", "", {"600"}, "600"};
             f[0].halfOf = 1;
-            f[1] = Field{"P2 [mm]:", "", {"150"}, "150", 50.0, 400.0};
+            f[1] = Field{"P2 [mm]:", "", {"150"}, "150"};
             break;
         case 3:
-            f[0] = Field{"P1 [mm]:", "", {"600"}, "600", 0.0, 2400.0};
+            f[0] = Field{"P1 [mm]:", "", {"600"}, "600"};
             f[0].halfOf = 2;
-            f[1] = Field{"P2 [mm]:", "", {"600"}, "600", 0.0, 2400.0};
+            f[1] = Field{"P2 [mm]:", "", {"600"}, "600"};
             f[1].halfOf = 2;
-            f[2] = Field{"P3 [mm]:", "", {"150"}, "150", 50.0, 400.0};
+            f[2] = Field{"P3 [mm]:", "", {"150"}, "150"};
             break;
         default: break;
         }
+    }
+    // The ranges are those the calculation checks a stored joint against. A span joint's distances
+    // are bounded below by half its length, which the dialog applies when it reads them.
+    const double unread[3] = {0.0, 0.0, 0.0};
+    for (int i = 0; i < TJatkosFRM::kParameters; ++i) {
+        if (f[i].label == nullptr) continue;
+        LengthRange range{};
+        bool fraction = false;
+        const bool known = mode == TJatkosFRM::kSupportJoints
+                               ? SupportJointParameterRange(type, i + 1, range, fraction)
+                               : SpanJointParameterRange(type, i + 1, unread, range);
+        if (!known) continue;
+        f[i].min = range.min;
+        f[i].max = range.max;
+        f[i].fraction = fraction;
     }
     return f;
 }

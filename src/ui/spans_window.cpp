@@ -35,11 +35,9 @@ const RefreshCodes kCantileverRefresh{kStructurePictureWindow, kSpansWindow, kSu
                                       kCurvesWindow};
 
 // The first and the last span may be as short as this, mm: a span needs some length.
-constexpr double kMinEndSpan = 1.0;
+constexpr double kMinEndSpan = kEndSpanRange.min;
 
 QString Millimetres(double value) { return QString::number(value, 'f', 0); }
-
-QString Range(double min, double max) { return QStringLiteral("%1-%2 mm").arg(Millimetres(min), Millimetres(max)); }
 
 QPushButton* Button(QWidget* parent, const char* name) {
     auto* button = new QPushButton(parent);
@@ -244,7 +242,7 @@ void TJanneIkkunaFRM::ChangeBTNClick() {
     const double min = inner ? kMinInnerSpan : kMinEndSpan;
     double length = 0.0;
     if (ParseField(text, length, min, kMaxLength) != 0) {
-        Message(QMessageBox::Question, RangeMessage(editorLabel_->text(), Range(min, kMaxLength)));
+        Message(QMessageBox::Question, RangeMessage(editorLabel_->text(), MillimetreRange(min, kMaxLength)));
         return;
     }
     document_.Edit(
@@ -255,7 +253,7 @@ void TJanneIkkunaFRM::AddBTNClick() {
     double length = 0.0;
     editor_->CommitEditor();
     if (ParseField(editor_->Value(0), length, kMinInnerSpan, kMaxLength) != 0) {
-        Message(QMessageBox::Question, RangeMessage(editorLabel_->text(), Range(kMinInnerSpan, kMaxLength)));
+        Message(QMessageBox::Question, RangeMessage(editorLabel_->text(), MillimetreRange(kMinInnerSpan, kMaxLength)));
         return;
     }
     if (document_.Model().Spans.Count() - 2 >= kMaxSpans) {
@@ -290,7 +288,7 @@ void TJanneIkkunaFRM::CantileversBTNClick() {
         if (ParseField(boxes[i]->currentText(), lengths[i], 0.0, kMaxLength) != 0 ||
             (lengths[i] > 0 && lengths[i] < kMinCantilever)) {
             Message(QMessageBox::Question,
-                    RangeMessage(labels[i]->text(), QStringLiteral("0, %1").arg(Range(kMinCantilever, kMaxLength))));
+                    RangeMessage(labels[i]->text(), QStringLiteral("0, %1").arg(MillimetreRange(kMinCantilever, kMaxLength))));
             return;
         }
     }

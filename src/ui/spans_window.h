@@ -9,6 +9,7 @@
 
 #include <vector>
 
+#include "project/geometry_ranges.h"
 #include "ui/program_window.h"
 
 class QComboBox;
@@ -26,12 +27,12 @@ class TJanneIkkunaFRM : public QWidget, public ProgramWindow {
     Q_OBJECT
 
 public:
-    // Lengths a span or cantilever may be given, mm.
-    static constexpr double kMaxLength = 50000.0;
+    // Lengths a span or cantilever may be given, mm: the ranges the calculation checks them against.
+    static constexpr double kMaxLength = kInnerSpanRange.max;
     // An inner span (not the first or last) is at least this long, mm.
-    static constexpr double kMinInnerSpan = 50.0;
+    static constexpr double kMinInnerSpan = kInnerSpanRange.min;
     // A cantilever is none (0) or at least this long, mm.
-    static constexpr double kMinCantilever = 25.0;
+    static constexpr double kMinCantilever = kCantileverRange.min;
 
     TJanneIkkunaFRM(ProjectDocument& document, TMainForm& mainForm);
 

@@ -96,7 +96,7 @@ void TTukipalaFRM::OkBTNClick() {
     double length = 0.0;
     if (type == kLongPiece && ParseField(length_->currentText(), length, kMinLongPiece, kMaxLongPiece) != 0) {
         ShowInputMessage(this, QMessageBox::Question, document_.Text(111, 1),
-                         RangeMessage(lengthLabel_->text(), QStringLiteral("400-6000 mm")));
+                         RangeMessage(lengthLabel_->text(), MillimetreRange(kMinLongPiece, kMaxLongPiece)));
         length_->setFocus();
         return;
     }

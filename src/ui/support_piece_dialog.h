@@ -6,6 +6,7 @@
 
 #include <QDialog>
 
+#include "project/geometry_ranges.h"
 #include "project/structure_edits.h"
 #include "ui/program_window.h"
 
@@ -23,8 +24,8 @@ class TTukipalaFRM : public QDialog, public ProgramWindow {
 
 public:
     // Range of a long piece's length, mm.
-    static constexpr double kMinLongPiece = 400.0;
-    static constexpr double kMaxLongPiece = 6000.0;
+    static constexpr double kMinLongPiece = kLongPieceRange.min;
+    static constexpr double kMaxLongPiece = kLongPieceRange.max;
 
     TTukipalaFRM(ProjectDocument& document, SupportEdit& edit, QWidget* parent);
 

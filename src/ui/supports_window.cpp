@@ -236,7 +236,7 @@ void TTuetFRM::StoreBTNClick() {
         double value = 0.0;
         if (ParseField(width, value, kMinWidth, kMaxWidth) != 0) {
             ShowInputMessage(this, QMessageBox::Question, document_.Text(111, 1),
-                             RangeMessage(document_.Text(362, 1), QStringLiteral("50-999 mm")));
+                             RangeMessage(document_.Text(362, 1), MillimetreRange(kMinWidth, kMaxWidth)));
             return;
         }
         edit.Width = value;

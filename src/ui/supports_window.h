@@ -9,6 +9,7 @@
 
 #include <vector>
 
+#include "project/geometry_ranges.h"
 #include "project/structure_edits.h"
 #include "ui/program_window.h"
 
@@ -29,8 +30,8 @@ public:
     // Editor rows.
     enum Row { kWidthRow = 0, kPieceRow = 1, kJointRow = 2 };
     // Range of a support width, mm.
-    static constexpr double kMinWidth = 50.0;
-    static constexpr double kMaxWidth = 999.0;
+    static constexpr double kMinWidth = kSupportWidthRange.min;
+    static constexpr double kMaxWidth = kSupportWidthRange.max;
 
     TTuetFRM(ProjectDocument& document, TMainForm& mainForm);
 
