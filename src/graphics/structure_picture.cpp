@@ -519,6 +519,8 @@ void DrawStructurePicture(QPainter& painter, const KAIKKI_data& model, const Pic
     const PictureLayout layout = StructurePictureLayout(model, options);
     if (layoutOut != nullptr) *layoutOut = layout;
     if (options.width <= 5 || options.height <= 5) return;
+    // The report's picture writes its numbers as the report does.
+    const DecimalMarkScope mark(DecimalMarkOf(model.Texts, options.textSource));
     DOFdraw1 frame;
     const QRect target(options.left, options.top, options.width, options.height);
     if (frame.Setup(painter, target, layout.x0, layout.y0, layout.x1, layout.y1, 0) != 1) return;

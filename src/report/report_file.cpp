@@ -65,7 +65,7 @@ int WriteReportFile(KAIKKI_data& project, const std::string& path, int language,
 
 int WriteReportFile(KAIKKI_data& project, const std::string& path, const PrintSelection& selection, int language) {
     const std::string extension = ReportExtension(path);
-    if (extension == "pdf" || extension == "svg") return kReportNeedsDrawing;
+    if (extension == "pdf" || extension == "svg" || extension == "odt") return kReportNeedsDrawing;
     if (extension != "txt" && extension != "html" && extension != "htm" && extension != "rtf")
         return kReportUnknownFormat;
     if (const int status = SelectReportLanguage(project, language); status != kReportWritten) return status;

@@ -21,6 +21,12 @@ void SectionWriter::Bold(std::string text) {
     target_.SetBold(false);
 }
 
+void SectionWriter::Heading(std::string text, int level) {
+    target_.SetHeadingLevel(level);
+    Bold(std::move(text));
+    target_.SetHeadingLevel(0);
+}
+
 void SectionWriter::Underlined(std::string text) {
     // Header lines end in empty columns ("\t \t "); underlined they would print a stray rule
     // after the last heading.

@@ -23,6 +23,8 @@ public:
     void Line(std::string text) { target_.AddLine(std::move(text)); }
     void Blank() { target_.AddLine(" "); }
     void Bold(std::string text);
+    // A bold heading line of level 1 (the section's title) or 2 (a heading inside the section).
+    void Heading(std::string text, int level);
     // An underlined line without its trailing blank columns.
     void Underlined(std::string text);
     // A line in the colour, the colour before it restored afterwards.
