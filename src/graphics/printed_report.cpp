@@ -99,6 +99,26 @@ void NewBlock(QTextCursor& cursor) {
     if (cursor.document()->characterCount() > 1) cursor.insertBlock();
 }
 
+// The header's logo as an image of dotsPerInch, in colour or in greys.
+QImage LogoImage(double dotsPerInch, bool colour) {
+    QSvgRenderer logo(QStringLiteral(":/report/logo.svg"));
+    QImage image((QSizeF(kLogoWidth, kLogoHeight) * dotsPerInch / 96.0).toSize(), QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    if (!logo.isValid()) return image;
+    QPainter painter(&image);
+    logo.render(&painter);
+    painter.end();
+    if (colour) return image;
+    for (int y = 0; y < image.height(); ++y) {
+        auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
+        for (int x = 0; x < image.width(); ++x) {
+            const int g = qGray(line[x]);  // of premultiplied colours: premultiplied grey
+            line[x] = qRgba(g, g, g, qAlpha(line[x]));
+        }
+    }
+    return image;
+}
+
 }  // namespace
 
 PrintedReport::PrintedReport(const KAIKKI_data& model, const PrintSelection& selection)
@@ -331,19 +351,7 @@ void PrintedReport::PaintHeader(QPainter& painter, int page) const {
         logo.render(&painter, logoRect);
     } else if (logo.isValid()) {
         // In black and white the logo is drawn in greys, at 600 dots per inch of the page.
-        QImage image((logoRect.size() * 600.0 / 96.0).toSize(), QImage::Format_ARGB32_Premultiplied);
-        image.fill(Qt::transparent);
-        QPainter grey(&image);
-        logo.render(&grey);
-        grey.end();
-        for (int y = 0; y < image.height(); ++y) {
-            auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
-            for (int x = 0; x < image.width(); ++x) {
-                const int g = qGray(line[x]);  // of premultiplied colours: premultiplied grey
-                line[x] = qRgba(g, g, g, qAlpha(line[x]));
-            }
-        }
-        painter.drawImage(logoRect, image);
+        painter.drawImage(logoRect, LogoImage(600.0, false));
     }
     painter.setPen(QPen(Qt::black, 1.0));
     painter.drawLine(QPointF(left, top + kRuleY), QPointF(left + kBodyWidth, top + kRuleY));
@@ -562,8 +570,21 @@ int WritePrintedReport(const KAIKKI_data& project, const std::string& path, cons
         written = WriteOdt(report, path);
     } else {
         const std::vector<ReportBand> bands = report.BandsWithPictureData();
-        written = WriteWholeFile(path, extension == "rtf" ? ReportRtf(bands, report.Header())
-                                                          : ReportHtml(bands, report.Header()));
+        ReportPageHeader header = report.Header();
+        // The word processor's page header carries the logo as PNG of 300 dots per inch, on white.
+        QImage logo(LogoImage(300.0, selection.Colour != 0).size(), QImage::Format_RGB32);
+        logo.fill(Qt::white);
+        QPainter onWhite(&logo);
+        onWhite.drawImage(0, 0, LogoImage(300.0, selection.Colour != 0));
+        onWhite.end();
+        QByteArray png;
+        QBuffer buffer(&png);
+        buffer.open(QIODevice::WriteOnly);
+        logo.save(&buffer, "PNG");
+        header.LogoPng.assign(png.constData(), static_cast<std::size_t>(png.size()));
+        header.LogoWidth = static_cast<int>(kLogoWidth);
+        header.LogoHeight = static_cast<int>(kLogoHeight);
+        written = WriteWholeFile(path, extension == "rtf" ? ReportRtf(bands, header) : ReportHtml(bands, header));
     }
     return written ? kReportWritten : kReportNotWritten;
 }

@@ -172,6 +172,7 @@ ReportPageHeader PageHeaderOf(const KAIKKI_data& project, const PrintSelection& 
     if (project.Texts.ReportTextCount(11) >= 7) header.OfWord = project.Texts.ReportText(11, 7);
     const std::string& path = project.CurrentFileName();
     if (selection.ShowFileName && path.size() > 3) header.FileName = path.substr(path.find_last_of("/\\") + 1);
+    if (project.Texts.ReportTextCount(11) >= 9) header.Language = project.Texts.ReportText(11, 9);
     return header;
 }
 

@@ -108,6 +108,12 @@ struct ReportPageHeader {
     std::string PageWord;  // (11, 3)
     std::string OfWord;    // (11, 7): "Page 2 of 5"; empty when the language has no such text
     std::string FileName;  // the footer's project file name (without its folder), when printed
+    std::string Language;  // code of the report language ("en", "fi"), "" when its texts name none
+    // The logo at the header's right end as the files take it (PNG bytes, filled in by the
+    // drawing layer) and its size on the page in pixels of 96 per inch.
+    std::string LogoPng;
+    int LogoWidth = 0;
+    int LogoHeight = 0;
 };
 ReportPageHeader PageHeaderOf(const KAIKKI_data& project, const PrintSelection& selection);
 
