@@ -145,10 +145,9 @@ std::string CheckReportRequest(const ReportRequest& request) {
     }
     if (request.archive && ReportExtension(request.file) != "pdf") return "--pdfa goes with a .pdf report";
 #ifndef KIRVOS_WITH_GRAPHICS
-    if (const std::string extension = ReportExtension(request.file);
-        extension == "pdf" || extension == "svg" || extension == "odt")
-        return "a .pdf, .svg or .odt report needs the drawing layer (Qt), and this kirvos-cli was built without it "
-               "(KIRVOS_CORE_ONLY); .txt, .html and .rtf are written without pictures";
+    if (const std::string extension = ReportExtension(request.file); extension == "pdf" || extension == "svg")
+        return "a .pdf or .svg report needs the drawing layer (Qt), and this kirvos-cli was built without it "
+               "(KIRVOS_CORE_ONLY); .txt, .html, .rtf and .odt are written without pictures";
 #endif
     return {};
 }
@@ -170,7 +169,7 @@ int WriteReport(KAIKKI_data& model, const ReportRequest& request, DrawingSession
 #ifdef KIRVOS_WITH_GRAPHICS
     const char* formats = "the report format must be .pdf, .svg, .rtf, .odt, .html or .txt";
 #else
-    const char* formats = "the report format must be .txt, .html or .rtf";
+    const char* formats = "the report format must be .txt, .html, .rtf or .odt";
 #endif
     const char* why = status == kReportUnknownFormat  ? formats
                       : status == kReportNoLanguage   ? "no report texts for that language beside the program"

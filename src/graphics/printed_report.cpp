@@ -181,10 +181,22 @@ void PrintedReport::BuildDocument() {
             cursor.insertText(QString(QChar::ObjectReplacementCharacter), object);
         } else {
             InsertReportSection(cursor, band.Text, ReportFont(), kBodyWidth * 72.0 / 96.0);
-            // Headings go with what follows them.
-            for (QTextBlock b = document_->findBlockByNumber(firstBlock); b.isValid(); b = b.next())
-                if (b.blockFormat().headingLevel() > 0 || (IsBoldLine(b) && !QTextCursor(b).currentTable()))
+            // Headings go with what follows them, and so do the lines that head a section's first
+            // table (its highest utilisation, its product) and a line right above a table (its
+            // rule).
+            int headLines = 0;
+            for (QTextBlock b = document_->findBlockByNumber(firstBlock); b.isValid(); b = b.next()) {
+                if (QTextCursor(b).currentTable()) {
+                    headLines = 0;
+                    continue;
+                }
+                const bool heading = b.blockFormat().headingLevel() > 0 || IsBoldLine(b);
+                const bool aboveTable = !IsBlank(b) && b.next().isValid() && QTextCursor(b.next()).currentTable();
+                if (heading || aboveTable || (headLines > 0 && !IsBlank(b)))
                     SetBlockProperty(b, [](QTextBlockFormat& f) { f.setProperty(kKeepWithNext, true); });
+                if (b.blockFormat().headingLevel() == 1) headLines = 2;
+                else if (!IsBlank(b) && !heading && headLines > 0) --headLines;
+            }
         }
         // The bands stand apart.
         if (!firstBand) {
@@ -265,10 +277,13 @@ void PrintedReport::KeepHeadingsWithTheirText() {
                 continue;
             }
             // A table (headed or not) that is split over two pages although it would fit on half a
-            // page moves whole, with its headings.
+            // page moves whole, with its headings; so does one whose header row would stay alone
+            // at the foot of a page.
             const TopItem& table = items[next];
             const double height = bottom(table) - top(table);
-            if (PageOf(bottom(table) - 1.0) != PageOf(top(table)) && height < 0.5 * kBodyHeight)
+            const bool headerAlone =
+                table.table->format().headerRowCount() > 0 && PageOf(contentTop(table)) != PageOf(top(table));
+            if (headerAlone || (PageOf(bottom(table) - 1.0) != PageOf(top(table)) && height < 0.5 * kBodyHeight))
                 move = static_cast<int>(i);
         }
         if (move < 0) break;
@@ -470,52 +485,6 @@ bool WritePdf(const PrintedReport& report, const std::string& path, const Report
     return QFile(name).size() > 0 && AppendPdfDocumentInfo(path, info);
 }
 
-// The report as an OpenDocument text for a word processor: the page header's texts on top, the
-// sections with their tables and heading levels, the pictures as images.
-bool WriteOdt(const PrintedReport& report, const std::string& path) {
-    QTextDocument document;
-    document.setDefaultFont(ReportFont());
-    QTextCursor cursor(&document);
-    const ReportPageHeader& header = report.Header();
-    QTextCharFormat bold;
-    bold.setFont(ReportFont());
-    bold.setFontWeight(QFont::Bold);
-    QTextCharFormat plain;
-    plain.setFont(ReportFont());
-    cursor.insertText(QString::fromStdString(header.Title), bold);
-    for (const std::string& line : {header.Subject, header.Site, header.Date}) {
-        if (line.find_first_not_of(' ') == std::string::npos) continue;
-        cursor.insertBlock();
-        cursor.insertText(QString::fromStdString(line), plain);
-    }
-    int pictures = 0;
-    for (const ReportBand& band : report.BandsWithPictureData()) {
-        cursor.insertBlock();
-        cursor.insertText(QStringLiteral(" "), plain);
-        if (!band.IsPicture()) {
-            cursor.insertBlock();
-            InsertReportSection(cursor, band.Text, ReportFont(), kBodyWidth * 72.0 / 96.0);
-            continue;
-        }
-        if (band.Png.empty()) continue;
-        if (!band.Label.empty()) {
-            cursor.insertBlock();
-            cursor.insertText(QString::fromStdString(band.Label), bold);
-        }
-        const QString name = QStringLiteral("picture%1.png").arg(++pictures);
-        document.addResource(QTextDocument::ImageResource, QUrl(name),
-                             QImage::fromData(QByteArray(band.Png.data(), static_cast<qsizetype>(band.Png.size()))));
-        cursor.insertBlock();
-        QTextImageFormat image;
-        image.setName(name);
-        image.setWidth(band.Width);
-        image.setHeight(band.Height);
-        cursor.insertImage(image);
-    }
-    QTextDocumentWriter writer(QString::fromStdString(path), "odf");
-    return writer.write(&document);
-}
-
 bool WriteSvgPages(const PrintedReport& report, const std::string& path) {
     const QSize page(static_cast<int>(std::lround(kPageWidth)), static_cast<int>(std::lround(kPageHeight)));
     const std::vector<std::string> files = SvgPageFiles(path, report.PageCount());
@@ -567,7 +536,7 @@ int WritePrintedReport(const KAIKKI_data& project, const std::string& path, cons
     } else if (extension == "svg") {
         written = WriteSvgPages(report, path);
     } else if (extension == "odt") {
-        written = WriteOdt(report, path);
+        written = WriteWholeFile(path, ReportOdt(report.BandsWithPictureData(), report.Header(), ReportMetadataOf(project)));
     } else {
         const std::vector<ReportBand> bands = report.BandsWithPictureData();
         ReportPageHeader header = report.Header();

@@ -130,7 +130,8 @@ void InsertRuns(QTextCursor& cursor, const std::vector<RichRun>& runs, const QFo
         format.setFont(RunFont(font, run));
         format.setFontUnderline(run.Underline);
         format.setForeground(RunColour(run.Colour));
-        cursor.insertText(QString::fromStdString(run.Text), format);
+        // A line break inside a cell stays in the cell's paragraph.
+        cursor.insertText(QString::fromStdString(run.Text).replace(QLatin1Char('\n'), QChar::LineSeparator), format);
     }
 }
 

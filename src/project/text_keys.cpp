@@ -205,6 +205,7 @@ constexpr TextKeyRange kKeys[] = {
 
     {U, 461, 1, 10, false, "", "print window: caption and controls"},
     {U, 461, 11, 13, false, "", "print window: save button, file filters, the message of a failed write"},
+    {U, 461, 14, 14, false, "", "print window: check box of the archive PDF (PDF/A-1b)"},
     {U, 462, 1, 11, false, "", "print window: report sections"},
     {U, 481, 1, 5, false, "", "curves window: caption, copy button, quantities"},
     {U, 482, 1, 2, false, "", "curves window: sheet part selector"},

@@ -157,7 +157,7 @@ void DesignWriter::WritePerPart() {
         const char* label = parts.Text(i, PiirtoOsatVektori::kLabel);
         const std::string labelText = label ? label : "";
         std::string head = FormatText("%s %d: %s = ", {w_.T(161, 4), n, w_.T(161, 5)});
-        head += DecodeUtf8(labelText).size() < 2 ? w_.T(161, 6) : labelText;
+        head += DecodeUtf8(labelText).size() < 2 ? w_.T(161, 6) : WithDecimalMark(labelText);
         const int layers = parts.Int(i, PiirtoOsatVektori::kLayers);
         if (layers < 0)
             head += w_.T(161, 7);

@@ -92,7 +92,7 @@ namespace {
 
 std::string Runs(const std::vector<RichRun>& runs) {
     std::string out;
-    for (const RichRun& run : runs) out += StyledFragment(run, run.Text);
+    for (const RichRun& run : runs) out += run.Text == "\n" ? "<br>" : StyledFragment(run, run.Text);
     return out;
 }
 

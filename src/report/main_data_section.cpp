@@ -41,7 +41,7 @@ std::string ThicknessList(const KAIKKI_data& p, const SectionWriter& w) {
         if (!parts.IsPart(i)) continue;
         const char* label = parts.Text(i, PiirtoOsatVektori::kLabel);
         const bool chosen = parts.Int(i, PiirtoOsatVektori::kThickness) > 0 && label != nullptr && label[0] != '\0';
-        const std::string thickness = chosen ? std::string(label) : w.T(161, 6);
+        const std::string thickness = chosen ? WithDecimalMark(label) : w.T(161, 6);
         const std::string number = FormatText("%d", {parts.Int(i, PiirtoOsatVektori::kNumber)});
         auto group = std::find_if(groups.begin(), groups.end(), [&](const auto& g) { return g.first == thickness; });
         if (group == groups.end())

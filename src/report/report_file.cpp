@@ -65,8 +65,8 @@ int WriteReportFile(KAIKKI_data& project, const std::string& path, int language,
 
 int WriteReportFile(KAIKKI_data& project, const std::string& path, const PrintSelection& selection, int language) {
     const std::string extension = ReportExtension(path);
-    if (extension == "pdf" || extension == "svg" || extension == "odt") return kReportNeedsDrawing;
-    if (extension != "txt" && extension != "html" && extension != "htm" && extension != "rtf")
+    if (extension == "pdf" || extension == "svg") return kReportNeedsDrawing;
+    if (extension != "txt" && extension != "html" && extension != "htm" && extension != "rtf" && extension != "odt")
         return kReportUnknownFormat;
     if (const int status = SelectReportLanguage(project, language); status != kReportWritten) return status;
 
@@ -75,6 +75,8 @@ int WriteReportFile(KAIKKI_data& project, const std::string& path, const PrintSe
     std::string text;
     if (extension == "rtf") {
         text = ReportRtf(bands, header);
+    } else if (extension == "odt") {
+        text = ReportOdt(bands, header, ReportMetadataOf(project));
     } else if (extension == "txt") {
         text = ToPlainText(JoinTextBands(bands), true);
     } else {

@@ -24,7 +24,7 @@ enum ReportFileStatus {
     kReportUnknownFormat = -1,  // extension not .txt, .html, .htm or .rtf
     kReportNotWritten = -2,     // the file could not be created or written
     kReportNoLanguage = -3,     // the report language file lang10N.dat does not exist
-    kReportNeedsDrawing = -4,   // .pdf, .svg or .odt asked of a program built without the drawing layer
+    kReportNeedsDrawing = -4,   // .pdf or .svg asked of a program built without the drawing layer
 };
 
 // Selects report language N (> 0): ReportLanguage set and the report texts reloaded from

@@ -68,11 +68,10 @@ std::vector<double> ColumnWidths(const std::vector<Table*>& tables, int columns,
     auto descriptionsFit = [&](const std::vector<double>& widths) {
         for (const Table* table : tables)
             for (const Row& row : table->rows) {
+                if (row.mergeFrom >= 0) continue;  // laid out on its own, whatever the columns
                 double start = 0.0;
                 for (int c = 0; c < row.Fixed(); ++c) start += widths[c];
-                double rest = 0.0;
-                for (int c = row.Fixed(); c < static_cast<int>(row.widths.size()); ++c) rest += row.widths[c] + gap;
-                if (start + rest - gap > lineWidth) return false;
+                if (start + row.widths.back() > lineWidth) return false;
             }
         return true;
     };
@@ -83,8 +82,7 @@ std::vector<double> ColumnWidths(const std::vector<Table*>& tables, int columns,
 
 // Marks the line that leaves a description too little room as laid out on its own, from its cell
 // that widens its column most beyond the section's stops. false when every description has room.
-bool MergeOneOutlier(const std::vector<Table*>& tables, const std::vector<double>& widths, double lineWidth,
-                     double gap) {
+bool MergeOneOutlier(const std::vector<Table*>& tables, const std::vector<double>& widths, double lineWidth) {
     const std::vector<double> designedStops =
         StopsForTabs(tables.front()->stops, static_cast<std::size_t>(widths.size()));
     for (Table* table : tables) {
@@ -95,25 +93,26 @@ bool MergeOneOutlier(const std::vector<Table*>& tables, const std::vector<double
             for (int c = 0; c < last; ++c) start += widths[c];
             const double room = lineWidth - start;
             if (room >= std::min(row.widths[last], kDescriptionRoom * lineWidth)) continue;
-            // The cell of this line that most exceeds its designed column.
+            // The column before this line's description that its cells widen most beyond the
+            // section's stops.
             int worst = -1;
             double excess = 0.0;
             for (int c = 0; c < last; ++c) {
                 const double designed = designedStops[c] - (c == 0 ? 0.0 : designedStops[c - 1]);
-                const double over = row.widths[c] + gap - designed;
-                if (over > excess) {
-                    excess = over;
+                if (widths[c] - designed > excess) {
+                    excess = widths[c] - designed;
                     worst = c;
                 }
             }
             if (worst < 0) continue;  // its columns are as the section sets them: nothing to gain
             // The line whose cell is widest in that column goes on its own.
-            Row* widest = &row;
+            Row* widest = nullptr;
             for (Table* t : tables)
                 for (Row& other : t->rows)
                     if (other.mergeFrom < 0 && worst < static_cast<int>(other.cells.size()) - 1 &&
-                        other.widths[worst] > widest->widths[worst])
+                        (widest == nullptr || other.widths[worst] > widest->widths[worst]))
                         widest = &other;
+            if (widest == nullptr) continue;
             widest->mergeFrom = worst;
             return true;
         }
@@ -122,25 +121,33 @@ bool MergeOneOutlier(const std::vector<Table*>& tables, const std::vector<double
 }
 
 TableCell MakeCell(const Row& row, int from, int to, int column, int span, const std::vector<double>& widths,
-                   const TextWidth&, double gap) {
+                   double lineWidth, double gap) {
     TableCell cell;
     cell.Column = column;
     cell.Span = span;
     double cellLeft = 0.0;
     for (int c = 0; c < column; ++c) cellLeft += widths[c];
+    double cellWidth = 0.0;
+    for (int c = column; c < column + span && c < static_cast<int>(widths.size()); ++c) cellWidth += widths[c];
     double x = 0.0;
     for (int i = from; i <= to; ++i) {
         if (i > from) {
-            // The next text at its own column when the one before ends in time, else right after it.
+            // The next text at its own column when the one before ends in time, else right after it;
+            // on a new line of the cell when too little of the line would be left for it.
             double columnStart = 0.0;
             for (int c = 0; c < i && c < static_cast<int>(widths.size()); ++c) columnStart += widths[c];
             const double next = x + row.widths[i - 1] + gap;
             const double stop = i < static_cast<int>(widths.size()) ? std::max(next, columnStart - cellLeft) : next;
-            cell.TabStops.push_back(stop);
-            x = stop;
-            RichRun tab = row.cells[i].Pieces.empty() ? RichRun{} : row.cells[i].Pieces.front();
-            tab.Text = "\t";
-            cell.Runs.push_back(tab);
+            RichRun separator = row.cells[i].Pieces.empty() ? RichRun{} : row.cells[i].Pieces.front();
+            if (cellWidth - stop < std::min(row.widths[i], kDescriptionRoom * lineWidth)) {
+                separator.Text = "\n";
+                x = 0.0;
+            } else {
+                separator.Text = "\t";
+                cell.TabStops.push_back(stop);
+                x = stop;
+            }
+            cell.Runs.push_back(separator);
         }
         for (const RichRun& piece : row.cells[i].Pieces) cell.Runs.push_back(piece);
     }
@@ -213,7 +220,7 @@ std::vector<SectionBlock> LayOutSection(const RichTextTarget& section, const Tex
     std::map<const Table*, std::vector<double>> widthsOf;
     for (auto& [key, group] : groups) {
         std::vector<double> widths = ColumnWidths(group, key.second, lineWidth, gap);
-        while (MergeOneOutlier(group, widths, lineWidth, gap)) widths = ColumnWidths(group, key.second, lineWidth, gap);
+        while (MergeOneOutlier(group, widths, lineWidth)) widths = ColumnWidths(group, key.second, lineWidth, gap);
         // The last column takes the rest of the line.
         double others = 0.0;
         for (std::size_t c = 0; c + 1 < widths.size(); ++c) others += widths[c];
@@ -230,9 +237,9 @@ std::vector<SectionBlock> LayOutSection(const RichTextTarget& section, const Tex
         for (const Row& row : table.rows) {
             TableRow cells;
             const int fixed = row.Fixed();
-            for (int c = 0; c < fixed; ++c) cells.Cells.push_back(MakeCell(row, c, c, c, 1, out.Widths, width, gap));
+            for (int c = 0; c < fixed; ++c) cells.Cells.push_back(MakeCell(row, c, c, c, 1, out.Widths, lineWidth, gap));
             const int last = static_cast<int>(row.cells.size()) - 1;
-            cells.Cells.push_back(MakeCell(row, fixed, last, fixed, columns - fixed, out.Widths, width, gap));
+            cells.Cells.push_back(MakeCell(row, fixed, last, fixed, columns - fixed, out.Widths, lineWidth, gap));
             if (row.header) ++out.HeaderRows;
             out.Rows.push_back(std::move(cells));
         }

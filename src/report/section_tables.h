@@ -28,7 +28,8 @@ namespace kirvos {
 struct TableCell {
     int Column = 0;  // first column it covers
     int Span = 1;    // columns it covers
-    // The cell's text; in a merged cell the texts of the cells it stands for, separated by tabs.
+    // The cell's text; in a merged cell the texts of the cells it stands for, separated by tabs,
+    // or by a line break ("\n") before a text that would have too little room left on the line.
     std::vector<RichRun> Runs;
     // Merged cells: where each text after a tab starts, points from the cell's left edge.
     std::vector<double> TabStops;

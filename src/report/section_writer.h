@@ -39,6 +39,10 @@ private:
     int source_;
 };
 
+// A catalogue text that carries numbers ("1.20 mm") with the decimal mark of the report's own
+// numbers (report_format.h): a "." between two digits becomes DecimalMark().
+std::string WithDecimalMark(std::string text);
+
 // Letter of support k (from 0): "ABCDEFGHIJKLMNOPQRSTUVXYZ", no "W"; "?" past the 25th support.
 std::string_view SupportLetter(int k);
 // Letter of imposed-load category c (from 1): "ABCDEFGHIJK"; "?" outside that range.

@@ -203,6 +203,18 @@ private slots:
         QCOMPARE(f_->messages.size(), size_t(2));
         QCOMPARE(f_->messages[0].icon, QMessageBox::Critical);
         QCOMPARE(f_->messages[0].text, f_->document().Text(461, 13));
+
+        // The archive box (Alt+I) saves the PDF as PDF/A-1b, which its metadata says.
+        auto* archive = Find<QCheckBox>("CheckBoxPDFA");
+        QVERIFY(!archive->isChecked());
+        QTest::keyClick(window_, Qt::Key_I, Qt::AltModifier);
+        QVERIFY(archive->isChecked());
+        QCOMPARE(window_->Selection().Archive, 1);
+        QVERIFY(window_->SaveReport(dir.filePath("archive.pdf")));
+        QFile pdf(dir.filePath("archive.pdf"));
+        QVERIFY(pdf.open(QIODevice::ReadOnly));
+        QVERIFY(pdf.readAll().contains("<pdfaid:part>1</pdfaid:part>"));
+        QVERIFY(window_->SaveReport(dir.filePath("report.odt")));
     }
 };
 
