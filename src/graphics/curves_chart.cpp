@@ -371,9 +371,21 @@ void CurvesChart::Build() {
     extend(data_.limitLower);
     extend(data_.limitUpper);
     SetRange(x, xLow, xHigh);
-    SetRange(y, yLow, yHigh);
-    valueLow_ = y->min() + (y->max() - y->min()) * 0.02;
-    valueHigh_ = y->max() - (y->max() - y->min()) * 0.02;
+    // The values' range, set once by FitValueRange. Round-off next to 0 (-1e-15 where the envelope
+    // is 0) counts as 0: the chart's axis and its plot do not agree on a range that ends a rounding
+    // error away from 0, and would set it on each other without end.
+    const double scale = std::max(std::fabs(yLow), std::fabs(yHigh));
+    if (std::fabs(yLow) < 1e-9 * scale) yLow = 0.0;
+    if (std::fabs(yHigh) < 1e-9 * scale) yHigh = 0.0;
+    if (!(yHigh > yLow)) {
+        yLow -= 1.0;
+        yHigh += 1.0;
+    }
+    valueLow_ = yLow;
+    valueHigh_ = yHigh;
+    y->setTickType(QValueAxis::TicksDynamic);
+    y->setTickAnchor(0.0);
+    y->setTickInterval(TickInterval(yHigh - yLow));
     FitValueRange();
 
     labels_->Set(&data_, sheeting);

@@ -153,7 +153,10 @@ void PrintedReport::BuildDocument() {
     document_->setDefaultTextOption(wrapping);
     document_->setPageSize(QSizeF(kBodyWidth, kBodyHeight));
 
+    document_->setUndoRedoEnabled(false);
     QTextCursor cursor(document_.get());
+    // One edit: the document is laid out once, when it is complete.
+    cursor.beginEditBlock();
     std::vector<ReportBand> printed;
     for (ReportBand& band : bands_) {
         const bool firstBand = document_->characterCount() <= 1;
@@ -206,6 +209,7 @@ void PrintedReport::BuildDocument() {
         }
         printed.push_back(band);
     }
+    cursor.endEditBlock();
     bands_ = std::move(printed);
 }
 
@@ -258,11 +262,13 @@ void PrintedReport::KeepHeadingsWithTheirText() {
     // Each pass moves one run of headings (with the table or line it heads), or one small table
     // that would be split, to the next page and lays the document out again; what already starts
     // a page stays (nothing would be gained).
+    // Nothing before the last item moved changes: each pass looks on from there.
+    std::size_t resume = 0;
     for (int pass = 0; pass < 200; ++pass) {
         layout->documentSize();
         const std::vector<TopItem> items = TopItems(*document_);
         int move = -1;
-        for (std::size_t i = 0; i < items.size() && move < 0; ++i) {
+        for (std::size_t i = resume; i < items.size() && move < 0; ++i) {
             std::size_t next = i;
             if (keep(items[i])) {
                 while (next < items.size() && (blank(items[next]) || keep(items[next]))) ++next;
@@ -291,6 +297,7 @@ void PrintedReport::KeepHeadingsWithTheirText() {
         std::size_t start = static_cast<std::size_t>(move);
         for (std::size_t p = start; p-- > 0 && (blank(items[p]) || keep(items[p]));)
             if (keep(items[p])) start = p;
+        resume = start;
         if (start == 0 || PageOf(bottom(items[start - 1]) - 1.0) < PageOf(top(items[start]))) {
             // Already at the top of its page: leave it, and look no further at it.
             bool changed = false;

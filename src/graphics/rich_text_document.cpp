@@ -53,6 +53,18 @@ double LayoutDpi(const QTextDocument& document) {
     return 96.0;
 }
 
+// Width in points of a run's text as the document lays it out in font.
+TextWidth MeasureIn(const QTextDocument& document, const QFont& font) {
+    const QPaintDevice* device = document.documentLayout()->paintDevice();
+    const double unitsPerPoint = LayoutDpi(document) / 72.0;
+    return [device, unitsPerPoint, font](std::string_view piece, const RichRun& run) {
+        const QFontMetricsF metrics =
+            device != nullptr ? QFontMetricsF(RunFont(font, run), device) : QFontMetricsF(RunFont(font, run));
+        return metrics.horizontalAdvance(QString::fromUtf8(piece.data(), static_cast<qsizetype>(piece.size()))) /
+               unitsPerPoint;
+    };
+}
+
 }  // namespace
 
 QString ReportFontFamily() {
@@ -80,17 +92,8 @@ QFont ReportFont() {
 void InsertRichText(QTextCursor& cursor, const RichTextTarget& text, const QFont& font) {
     QTextDocument* document = cursor.document();
     if (document == nullptr) return;
-    const QPaintDevice* device = document->documentLayout()->paintDevice();
     const double unitsPerPoint = LayoutDpi(*document) / 72.0;
-    const RichTextTarget fitted = FitTabStops(
-        text,
-        [&](std::string_view piece, const RichRun& run) {
-            const QFontMetricsF metrics = device != nullptr ? QFontMetricsF(RunFont(font, run), device)
-                                                            : QFontMetricsF(RunFont(font, run));
-            return metrics.horizontalAdvance(QString::fromUtf8(piece.data(), static_cast<qsizetype>(piece.size()))) /
-                   unitsPerPoint;
-        },
-        kColumnGap);
+    const RichTextTarget fitted = FitTabStops(text, MeasureIn(*document, font), kColumnGap);
 
     bool first = cursor.block().length() <= 1;
     for (const RichParagraph& paragraph : fitted.Paragraphs()) {
@@ -177,17 +180,8 @@ void InsertTable(QTextCursor& cursor, const SectionTable& table, const QFont& fo
 void InsertReportSection(QTextCursor& cursor, const RichTextTarget& text, const QFont& font, double lineWidth) {
     QTextDocument* document = cursor.document();
     if (document == nullptr) return;
-    const QPaintDevice* device = document->documentLayout()->paintDevice();
     const double unitsPerPoint = LayoutDpi(*document) / 72.0;
-    const std::vector<SectionBlock> blocks = LayOutSection(
-        text,
-        [&](std::string_view piece, const RichRun& run) {
-            const QFontMetricsF metrics = device != nullptr ? QFontMetricsF(RunFont(font, run), device)
-                                                            : QFontMetricsF(RunFont(font, run));
-            return metrics.horizontalAdvance(QString::fromUtf8(piece.data(), static_cast<qsizetype>(piece.size()))) /
-                   unitsPerPoint;
-        },
-        lineWidth, kColumnGap);
+    const std::vector<SectionBlock> blocks = LayOutSection(text, MeasureIn(*document, font), lineWidth, kColumnGap);
 
     for (const SectionBlock& item : blocks) {
         if (item.IsTable) {

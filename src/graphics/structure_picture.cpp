@@ -151,10 +151,11 @@ private:
     double minPoints_ = kMinTextPoints;
 
 public:
-    // How far (world mm) the values written beside the loads' ends would reach past the left and
-    // the right edge of the picture: the picture is widened by that much, so that every value
-    // stands outside its band.
-    void LoadLabelOverhang(double& left, double& right);
+    // How far (world mm) the values written beside the loads' ends and the cantilevers' lengths
+    // beside the dimension line would reach past the left and the right edge of the picture: the
+    // picture is widened by that much, so that every value stands outside its band and inside the
+    // picture.
+    void LabelOverhang(double& left, double& right);
 
 private:
     QFont LoadFont() const;
@@ -495,9 +496,21 @@ QFont StructurePicture::LoadFont() const {
     return font;
 }
 
-void StructurePicture::LoadLabelOverhang(double& left, double& right) {
+void StructurePicture::LabelOverhang(double& left, double& right) {
     left = 0.0;
     right = 0.0;
+    // The cantilevers' lengths beside the dimension line's ends.
+    const JanneVektori& spans = m_.Spans;
+    const QFontMetricsF dimensionText(font_, p_.device());
+    const double d = kTick * T_;
+    auto textWidth = [&](double length) {
+        return dimensionText.horizontalAdvance(Q(FormatText("%.0f", {length}))) / f_.DevicePerMm() * f_.Scale();
+    };
+    if (spans.Count() > 1 && spans.Real(0, 0) > 0.0)
+        left = std::max(left, f_.WindowX0() - (-2.0 * d - textWidth(spans.Real(0, 0))));
+    if (spans.Count() > 1 && spans.Real(spans.Count() - 1, 0) > 0.0)
+        right = std::max(right, T_ + 2.0 * d + textWidth(spans.Real(spans.Count() - 1, 0)) - f_.WindowX1());
+
     const KuormaVektori& loads = m_.Loads;
     if (o_.loads != 1 || !loads.DrawRecordLoads) return;
     const QFontMetricsF metrics(LoadFont(), p_.device());
@@ -587,18 +600,18 @@ void DrawStructurePicture(QPainter& painter, const KAIKKI_data& model, const Pic
     // The report's picture writes its numbers as the report does.
     const DecimalMarkScope mark(DecimalMarkOf(model.Texts, options.textSource));
     const QRect target(options.left, options.top, options.width, options.height);
-    // Room beside the sheeting for the values written at the loads' ends (the texts shrink a
-    // little as the picture widens: a second look settles it).
-    for (int pass = 0; pass < 3 && options.loads == 1; ++pass) {
+    // Room beside the sheeting for the values written at the loads' ends and the cantilevers'
+    // lengths (the picture's scale changes as it widens: a few looks settle it).
+    for (int pass = 0; pass < 8; ++pass) {
         DOFdraw1 probe;
         if (probe.Setup(painter, target, layout.x0, layout.y0, layout.x1, layout.y1, 0) != 1) break;
         double left = 0.0;
         double right = 0.0;
-        StructurePicture(painter, model, options, layout, probe).LoadLabelOverhang(left, right);
+        StructurePicture(painter, model, options, layout, probe).LabelOverhang(left, right);
         probe.Release();
         if (left <= 0.0 && right <= 0.0) break;
-        layout.x0 -= 1.1 * std::max(left, 0.0);
-        layout.x1 += 1.1 * std::max(right, 0.0);
+        layout.x0 -= 1.25 * std::max(left, 0.0);
+        layout.x1 += 1.25 * std::max(right, 0.0);
     }
     if (layoutOut != nullptr) *layoutOut = layout;
     DOFdraw1 frame;

@@ -164,6 +164,7 @@ std::string HtmlParagraphs(const RichTextTarget& document) {
             out += "</tr>\n";
             if (header && static_cast<int>(r) + 1 == table.HeaderRows) out += "</thead>\n";
         }
+        if (static_cast<int>(table.Rows.size()) <= table.HeaderRows) out += "<tbody>";
         out += "</tbody></table>\n";
     }
     return out;

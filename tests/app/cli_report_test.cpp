@@ -306,8 +306,9 @@ TEST_F(CliReport, WordProcessorReadsTheOdtAndTheRtf) {
         EXPECT_NE(text.find("Design standard\nEN 1993-1-3"), std::string::npos) << extension;
         EXPECT_NE(text.find("Ratio of bearing to shear resistance = 105.7 %"), std::string::npos) << extension;
     }
-    // The ODT's headings are the word processor's headings.
-    const std::string content = Shell("unzip -p " + dir_ + "editable.odt content.xml").out;
+    // The ODT's headings are the word processor's headings (its entries are stored, not compressed:
+    // content.xml reads in the file as it is).
+    const std::string content = ReadFile(dir_ + "editable.odt");
     EXPECT_NE(content.find("<text:h text:style-name=\"Heading_20_1\" text:outline-level=\"1\">"), std::string::npos);
     EXPECT_NE(content.find("<table:table-header-rows>"), std::string::npos);
     const std::string rtf = ReadFile(dir_ + "editable.rtf");

@@ -36,10 +36,12 @@ protected:
     std::unique_ptr<KAIKKI_data> model_ = std::make_unique<KAIKKI_data>(testing::kProgram);
 };
 
-// Page of a block's first line, in a document whose page height is the report body's.
+// Page of a block's first line, in a document whose page height is the report body's (a block in a
+// table cell lies where its cell does).
 int PageOfBlock(const QTextDocument& document, const QTextBlock& block) {
     const QTextLayout* layout = block.layout();
-    const double y = layout->position().y() + (layout->lineCount() > 0 ? layout->lineAt(0).y() : 0.0);
+    const double y = document.documentLayout()->blockBoundingRect(block).top() +
+                     (layout->lineCount() > 0 ? layout->lineAt(0).y() : 0.0);
     return static_cast<int>(std::floor((y + 0.5) / document.pageSize().height()));
 }
 
@@ -154,7 +156,9 @@ TEST_F(PrintedExample, TablesAreNotSplitFromTheirHeader) {
         const QRectF box = document.documentLayout()->frameBoundingRect(table);
         const double page = document.pageSize().height();
         const bool split = std::floor((box.bottom() - 1.0) / page) != std::floor((box.top() + 0.5) / page);
-        if (split) EXPECT_TRUE(box.height() >= 0.5 * page || table->format().headerRowCount() > 0);
+        if (split) {
+            EXPECT_TRUE(box.height() >= 0.5 * page || table->format().headerRowCount() > 0);
+        }
     }
     EXPECT_GT(tables, 8);
 }
