@@ -153,7 +153,6 @@ void PrintedReport::BuildDocument() {
     document_->setDefaultTextOption(wrapping);
     document_->setPageSize(QSizeF(kBodyWidth, kBodyHeight));
 
-    document_->setUndoRedoEnabled(false);
     QTextCursor cursor(document_.get());
     // One edit: the document is laid out once, when it is complete.
     cursor.beginEditBlock();
