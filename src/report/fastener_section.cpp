@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "project/project_model.h"
+#include "report/check_names.h"
 #include "report/report_sections.h"
 #include "report/section_writer.h"
 
@@ -16,19 +17,18 @@ namespace {
 
 using Connection = LiitosTulosVektori;
 
-// Per block: the place type it reports; the text group of its result lines (units, labels and
-// failure modes, from firstModeText on); the text group of its heading lines (message, title,
-// fastener labels) with its four fastener-type texts from firstTypeText on.
+// Per block: the place type it reports; the text group of its result lines (units and labels; the
+// failure modes are named by ConnectionCheckText); the text group of its heading lines (message,
+// title, fastener labels) with its four fastener-type texts from firstTypeText on.
 struct Block {
     int type;
     int modeGroup;
-    int firstModeText;
     int typeGroup;
     int firstTypeText;
 };
-constexpr Block kSupportBlock{Connection::kSupportPlace, 183, 6, 181, 8};
-constexpr Block kJointBlock{Connection::kJointPlace, 184, 14, 184, 4};
-constexpr Block kLapBlock{Connection::kSeamPlace, 186, 4, 185, 4};
+constexpr Block kSupportBlock{Connection::kSupportPlace, 183, 181, 8};
+constexpr Block kJointBlock{Connection::kJointPlace, 184, 184, 4};
+constexpr Block kLapBlock{Connection::kSeamPlace, 186, 185, 4};
 
 class FastenerWriter {
 public:
@@ -79,11 +79,8 @@ bool FastenerWriter::Suitable(const Block& b, int fastener) const {
 }
 
 std::string FastenerWriter::ModeText(const Block& b, int mode) const {
-    // The texts follow the modes in order, leaving out the unused 4.
-    constexpr int kUnused = 4;
-    if (mode < Connection::kNothingExceeded || mode > Connection::kShearAndTension || mode == kUnused) return {};
-    const int offset = mode < kUnused ? mode : mode - 1;
-    return FormatText("\t%s", {w_.T(b.modeGroup, b.firstModeText + offset)});
+    const std::string text = ConnectionCheckText(p_, o_.TextSource, b.type, mode);
+    return text.empty() ? std::string() : "\t" + text;
 }
 
 std::string FastenerWriter::TypeText(const Block& b, int fastener) const {
