@@ -135,16 +135,20 @@ private:
     }
 
     // The side lap of each part as the report gives it: its record with the most fasteners per
-    // metre, then the higher utilisation.
+    // metre, then the higher utilisation; a record with neither above 0 is no result.
     int LapRecord(int part) const {
         const LiitosTulosVektori& r = m_.ConnectionResults;
         int best = -1;
+        double bestCount = 0.0, bestUse = 0.0;
         for (int k = 0; k < r.Count(); ++k) {
             if (r.Int(k, Connection::kType) != Connection::kSeamPlace || r.Int(k, Connection::kPlace) != part) continue;
-            if (best < 0 || r.Real(k, Connection::kCount) > r.Real(best, Connection::kCount) ||
-                (r.Real(k, Connection::kCount) == r.Real(best, Connection::kCount) &&
-                 r.Real(k, Connection::kUtilisation) > r.Real(best, Connection::kUtilisation)))
+            const double count = r.Real(k, Connection::kCount);
+            const double use = r.Real(k, Connection::kUtilisation);
+            if (count > bestCount || (count == bestCount && use > bestUse)) {
                 best = k;
+                bestCount = count;
+                bestUse = use;
+            }
         }
         return best;
     }

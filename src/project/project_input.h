@@ -86,4 +86,9 @@ struct ProjectInput {
     bool operator==(const ProjectInput& other) const;
 };
 
+// Whether two inputs would be designed alike: they differ at most in values the design does not
+// read (the covered width, which only the order list counts with), so results of one hold for the
+// other.
+bool SameDesignInput(const ProjectInput& a, const ProjectInput& b);
+
 }  // namespace kirvos
