@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "design/lap_fasteners.h"
 #include "design/sheet_properties.h"
 #include "project/project_model.h"
 
@@ -134,25 +135,6 @@ private:
         return f.SeamFastener;
     }
 
-    // The side lap of each part as the report gives it: its record with the most fasteners per
-    // metre, then the higher utilisation; a record with neither above 0 is no result.
-    int LapRecord(int part) const {
-        const LiitosTulosVektori& r = m_.ConnectionResults;
-        int best = -1;
-        double bestCount = 0.0, bestUse = 0.0;
-        for (int k = 0; k < r.Count(); ++k) {
-            if (r.Int(k, Connection::kType) != Connection::kSeamPlace || r.Int(k, Connection::kPlace) != part) continue;
-            const double count = r.Real(k, Connection::kCount);
-            const double use = r.Real(k, Connection::kUtilisation);
-            if (count > bestCount || (count == bestCount && use > bestUse)) {
-                best = k;
-                bestCount = count;
-                bestUse = use;
-            }
-        }
-        return best;
-    }
-
     void Add(FastenerPlace place) {
         place.Fastener = ChosenFastener(place.Type);
         if (place.Quantity > 0) {
@@ -191,14 +173,14 @@ private:
         for (int i = 0; i < parts.Count(); ++i) {
             if (!parts.IsPart(i)) continue;
             const int number = parts.Int(i, Parts::kNumber);
-            const int k = LapRecord(number);
+            const int k = GoverningLapRecord(r, number);
             if (k < 0) continue;
             FastenerPlace place;
             place.Type = Connection::kSeamPlace;
             place.Part = number;
             place.X = r.Real(k, Connection::kX);
             place.PerRib = r.Real(k, Connection::kCount);
-            if (place.PerRib > 0.0) place.Spacing = std::floor(100.0 / place.PerRib) * 10.0;
+            place.Spacing = LapSpacing(place.PerRib);
             if (place.Spacing > 0.0 && list_.SheetsSideBySide > 1) {
                 const double length = parts.Real(i, Parts::kEnd) - parts.Real(i, Parts::kStart);
                 const int alongOneLap = WholeUp(length / place.Spacing) + 1;

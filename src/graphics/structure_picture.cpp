@@ -255,37 +255,21 @@ void StructurePicture::DrawDimensions() {
     const JanneVektori& spans = m_.Spans;
     const double y = kDimensionLevel * T_;
     const double d = kTick * T_;
-    const int records = spans.Count();
     p_.setPen(thinPen_);
     f_.Line(p_, 0.0, y, T_, y);
 
     // Ticks at the sheeting's ends and at every support; letters under the supports.
-    std::vector<double> points{0.0};
-    for (int i = 0; i < spans.SupportCount(); ++i) points.push_back(spans.SupportPosition(i));
-    points.push_back(T_);
-    p_.setPen(thinPen_);
-    for (const double x : points) f_.Line(p_, x - d, y - d, x + d, y + d);
+    for (const double x : DimensionPoints(m_)) f_.Line(p_, x - d, y - d, x + d, y + d);
     for (int i = 0; i < spans.SupportCount(); ++i) {
         Text(spans.SupportPosition(i), y - 2.0 * d, std::string(SupportLetter(i)), 0, -1);
     }
-
-    double start = 0.0;
-    for (int j = 0; j < records; ++j) {
-        const double length = spans.Real(j, 0);
-        const double end = start + length;
-        if (length > 0.0) {
-            const std::string text = FormatText("%.0f", {length});
-            const bool cantilever = records > 1 && (j == 0 || j == records - 1);
-            if (cantilever && j == 0) {
-                Text(-2.0 * d, y, text, -1, 0);
-            } else if (cantilever) {
-                Text(T_ + 2.0 * d, y, text, 1, 0);
-            } else {
-                Text((start + end) / 2.0, y + d, text, 0, 1);
-                Text((start + end) / 2.0, y - d, FormatText("(%d)", {static_cast<long long>(j)}), 0, -1);
-            }
+    for (const DimensionText& t : DimensionTexts(m_)) {
+        switch (t.place) {
+        case DimensionTextPlace::BeforeStart: Text(t.x - 2.0 * d, y, t.text, -1, 0); break;
+        case DimensionTextPlace::AfterEnd: Text(t.x + 2.0 * d, y, t.text, 1, 0); break;
+        case DimensionTextPlace::Above: Text(t.x, y + d, t.text, 0, 1); break;
+        case DimensionTextPlace::Below: Text(t.x, y - d, t.text, 0, -1); break;
         }
-        start = end;
     }
 }
 

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "design/lap_fasteners.h"
 #include "project/project_model.h"
 #include "report/check_names.h"
 #include "report/report_sections.h"
@@ -171,26 +172,13 @@ void FastenerWriter::WriteLapBlock() {
     for (int i = 0; i < parts.Count(); ++i) {
         if (!parts.IsPart(i)) continue;
         const int n = parts.Int(i, PiirtoOsatVektori::kNumber);
-        // The governing lap of the part: most fasteners per metre, then the larger utilisation; a
-        // record with neither above 0 is not a result.
-        int best = -1;
-        double bestCount = 0.0;
-        double bestUtilisation = 0.0;
-        for (int k = 0; k < r.Count(); ++k) {
-            if (r.Int(k, Connection::kType) != b.type || r.Int(k, Connection::kPlace) != n) continue;
-            const double count = r.Real(k, Connection::kCount);
-            const double utilisation = r.Real(k, Connection::kUtilisation);
-            if (count > bestCount || (count == bestCount && utilisation > bestUtilisation)) {
-                best = k;
-                bestCount = count;
-                bestUtilisation = utilisation;
-            }
-        }
+        const int best = GoverningLapRecord(r, n);
         if (best < 0) continue;
-        // Spacing of the fasteners: 1000 mm / (fasteners per metre), rounded down to whole 10 mm.
         // Without fasteners per metre there is no spacing to print.
+        const double bestCount = r.Real(best, Connection::kCount);
+        const double bestUtilisation = r.Real(best, Connection::kUtilisation);
         const std::string spacing =
-            bestCount > 0.0 ? FormatText("%.0f mm", {std::floor(100.0 / bestCount) * 10.0}) : std::string("--");
+            bestCount > 0.0 ? FormatText("%.0f mm", {LapSpacing(bestCount)}) : std::string("--");
         ResultLine(FormatText("%s %d", {w_.T(186, 1), n}) +
                        FormatText("\t%s = %s\t%s = %.1f %%", {w_.T(186, 2), spacing, w_.T(186, 3), bestUtilisation}) +
                        ModeText(b, r.Int(best, Connection::kCheck)),

@@ -221,33 +221,18 @@ private:
     // at every support, each span's length above it and its index below; the cantilevers' lengths
     // beside the line's ends.
     void Dimensions() {
-        const JanneVektori& spans = m_.Spans;
         const double y = kStripDimensionLevel * V_;
         const double d = kStripTick * V_;
         Line(StripDxfLayer::kDimensions, 0.0, y, T_, y);
-        std::vector<double> points{0.0};
-        for (int k = 0; k < spans.SupportCount(); ++k) points.push_back(spans.SupportPosition(k));
-        points.push_back(T_);
-        for (const double x : points) Line(StripDxfLayer::kDimensions, x - d, y - d, x + d, y + d);
-        const int records = spans.Count();
-        double start = 0.0;
-        for (int j = 0; j < records; ++j) {
-            const double length = spans.Real(j, 0);
-            const double end = start + length;
-            if (length > 0.0) {
-                const std::string text = FormatText("%.0f", {length});
-                const bool cantilever = records > 1 && (j == 0 || j == records - 1);
-                if (cantilever && j == 0) {
-                    Text(StripDxfLayer::kDimensions, -2.0 * d, y, text, kRight, kMiddle);
-                } else if (cantilever) {
-                    Text(StripDxfLayer::kDimensions, T_ + 2.0 * d, y, text, kLeft, kMiddle);
-                } else {
-                    Text(StripDxfLayer::kDimensions, (start + end) / 2.0, y + d, text, kCentre, kBottom);
-                    Text(StripDxfLayer::kDimensions, (start + end) / 2.0, y - d,
-                         FormatText("(%d)", {static_cast<long long>(j)}), kCentre, kTop);
-                }
+        for (const double x : DimensionPoints(m_)) Line(StripDxfLayer::kDimensions, x - d, y - d, x + d, y + d);
+        for (const DimensionText& t : DimensionTexts(m_)) {
+            const char* layer = StripDxfLayer::kDimensions;
+            switch (t.place) {
+            case DimensionTextPlace::BeforeStart: Text(layer, t.x - 2.0 * d, y, t.text, kRight, kMiddle); break;
+            case DimensionTextPlace::AfterEnd: Text(layer, t.x + 2.0 * d, y, t.text, kLeft, kMiddle); break;
+            case DimensionTextPlace::Above: Text(layer, t.x, y + d, t.text, kCentre, kBottom); break;
+            case DimensionTextPlace::Below: Text(layer, t.x, y - d, t.text, kCentre, kTop); break;
             }
-            start = end;
         }
     }
 

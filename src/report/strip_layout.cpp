@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "project/project_model.h"
+#include "report/report_format.h"
 
 namespace kirvos {
 
@@ -66,6 +67,40 @@ std::vector<SpanJointMark> SpanJointMarks(const KAIKKI_data& model) {
         start = end;
     }
     return marks;
+}
+
+std::vector<double> DimensionPoints(const KAIKKI_data& model) {
+    const JanneVektori& spans = model.Spans;
+    std::vector<double> points{0.0};
+    for (int k = 0; k < spans.SupportCount(); ++k) points.push_back(spans.SupportPosition(k));
+    points.push_back(spans.TotalLength());
+    return points;
+}
+
+std::vector<DimensionText> DimensionTexts(const KAIKKI_data& model) {
+    const JanneVektori& spans = model.Spans;
+    const int records = spans.Count();
+    std::vector<DimensionText> texts;
+    double start = 0.0;
+    for (int j = 0; j < records; ++j) {
+        const double length = spans.Real(j, 0);
+        const double end = start + length;
+        if (length > 0.0) {
+            const std::string text = FormatText("%.0f", {length});
+            const bool cantilever = records > 1 && (j == 0 || j == records - 1);
+            if (cantilever && j == 0) {
+                texts.push_back({0.0, DimensionTextPlace::BeforeStart, text});
+            } else if (cantilever) {
+                texts.push_back({spans.TotalLength(), DimensionTextPlace::AfterEnd, text});
+            } else {
+                texts.push_back({(start + end) / 2.0, DimensionTextPlace::Above, text});
+                texts.push_back({(start + end) / 2.0, DimensionTextPlace::Below,
+                                 FormatText("(%d)", {static_cast<long long>(j)})});
+            }
+        }
+        start = end;
+    }
+    return texts;
 }
 
 }  // namespace kirvos

@@ -4,6 +4,7 @@
 // sheeting are in mm; heights across it are fractions of a vertical unit that each drawing chooses
 // (the picture the total length, so that it keeps its proportions at any size).
 
+#include <string>
 #include <vector>
 
 namespace kirvos {
@@ -41,5 +42,17 @@ struct SpanJointMark {
 };
 // Every span joint with a position and an overlap above 0, from the left.
 std::vector<SpanJointMark> SpanJointMarks(const KAIKKI_data& model);
+
+// The ticks of the dimension line (mm): its ends and every support.
+std::vector<double> DimensionPoints(const KAIKKI_data& model);
+// The texts of the dimension line: every span's length above the line at its middle and its index
+// "(j)" below it; a cantilever's length beside the line's outer end instead.
+enum class DimensionTextPlace { Above, Below, BeforeStart, AfterEnd };
+struct DimensionText {
+    double x = 0.0;  // the span's middle, or the line's end
+    DimensionTextPlace place = DimensionTextPlace::Above;
+    std::string text;
+};
+std::vector<DimensionText> DimensionTexts(const KAIKKI_data& model);
 
 }  // namespace kirvos
