@@ -2,9 +2,9 @@
 #include "app/cli_outputs.h"
 
 #include <cstdio>
-#include <fstream>
 
 #include "project/project_model.h"
+#include "records/atomic_file.h"
 #include "report/checks_table.h"
 #include "report/order_list_csv.h"
 #include "report/report_file.h"
@@ -16,12 +16,6 @@ namespace {
 
 // The report texts.
 constexpr int kReportTexts = 2;
-
-bool WriteFile(const std::string& path, const std::string& text) {
-    std::ofstream out(path, std::ios::binary);
-    out << text;
-    return static_cast<bool>(out.flush());
-}
 
 int Failure(const std::string& path, const char* why) {
     std::fprintf(stderr, "kirvos-cli design: cannot write %s: %s\n", path.c_str(), why);
@@ -65,8 +59,9 @@ int WriteOutputs(KAIKKI_data& model, const OutputRequest& request, bool solved) 
         if (file.path.empty()) continue;
         if (!solved || model.ResultsValid != 1) {
             status = Failure(file.path, unsolved);
-        } else if (!WriteFile(file.path, file.text(model))) {
-            status = Failure(file.path, "the file could not be written");
+        } else if (std::string error; !WriteFileWhole(file.path, file.text(model), error)) {
+            std::fprintf(stderr, "kirvos-cli design: %s\n", error.c_str());
+            status = 1;
         }
     }
     if (!request.dxf.empty()) {

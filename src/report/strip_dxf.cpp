@@ -3,20 +3,17 @@
 #include <dl_dxf.h>
 #include <dl_writer_ascii.h>
 
-#include <unistd.h>
-
 #include <algorithm>
-#include <filesystem>
 #include <fstream>
 #include <initializer_list>
 #include <memory>
 #include <string>
-#include <system_error>
 #include <utility>
 #include <vector>
 
 #include "project/profile_data.h"
 #include "project/project_model.h"
+#include "records/atomic_file.h"
 #include "report/report_format.h"
 #include "report/section_writer.h"
 #include "report/strip_layout.h"
@@ -259,33 +256,23 @@ bool Complete(const std::string& path) {
 }  // namespace
 
 bool WriteStripDxf(const KAIKKI_data& model, const std::string& path) {
-    namespace fs = std::filesystem;
-    std::error_code error;
-    // Written in full beside the target, then renamed over it; a link is followed, so the file it
-    // names is replaced and the link stays.
-    std::string target = path;
-    if (fs::is_symlink(path, error)) {
-        target = fs::canonical(path, error).string();
-        if (error) return false;
-    }
-    const std::string temporary = target + ".writing-" + std::to_string(::getpid());
+    AtomicFile file(path);
+    if (!file.Open()) return false;
     bool written = false;
     {
         DL_Dxf dxf;
-        std::unique_ptr<DL_WriterA> writer(dxf.out(temporary.c_str(), DL_Codes::AC1015));
+        std::unique_ptr<DL_WriterA> writer(dxf.out(file.Path().c_str(), DL_Codes::AC1015));
         if (writer && !writer->openFailed()) {
             StripDrawing(model, dxf, *writer).Write();
             writer->close();
             written = true;
         }
     }
-    written = written && Complete(temporary);
-    if (written) fs::rename(temporary, target, error);
-    if (!written || error) {
-        fs::remove(temporary, error);
+    if (!written || !Complete(file.Path())) {
+        file.Discard();
         return false;
     }
-    return true;
+    return file.Commit();
 }
 
 }  // namespace kirvos

@@ -25,9 +25,9 @@ inline constexpr const char* kLaps = "LAPS";          // overlap lengths at supp
 inline constexpr const char* kDimensions = "DIMENSIONS";
 }  // namespace StripDxfLayer
 
-// Writes the drawing of the project's sheet parts (laid out beforehand) to path: beside it under a
-// temporary name first, then renamed over it, so a failed write leaves an existing file as it was.
-// Returns false when the file could not be written.
+// Writes the drawing of the project's sheet parts (laid out beforehand) to path, whole
+// (records/atomic_file.h): a failed write leaves an existing file as it was. Returns false when the
+// file could not be written.
 bool WriteStripDxf(const KAIKKI_data& model, const std::string& path);
 
 }  // namespace kirvos

@@ -5,7 +5,6 @@
 #include <cmath>
 
 #include <QComboBox>
-#include <QFile>
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -19,6 +18,7 @@
 
 #include "graphics/rich_text_document.h"
 #include "project/project_model.h"
+#include "records/atomic_file.h"
 #include "report/checks_table.h"
 #include "report/order_list_csv.h"
 #include "report/report_sections.h"
@@ -204,12 +204,8 @@ void TMitoitusFRM::SaveCsv(int titleText, const QString& start, const std::strin
     const QString title = WithoutAccelerator(document_.Text(443, titleText)).remove(QStringLiteral("...")).trimmed();
     const QString path = mainForm_.Prompts().saveFileName(title, start, document_.Text(443, kCsvFilter));
     if (path.isEmpty()) return;
-    QFile file(path);
-    const bool written = file.open(QIODevice::WriteOnly | QIODevice::Truncate) &&
-                         file.write(text.data(), static_cast<qint64>(text.size())) ==
-                             static_cast<qint64>(text.size()) &&
-                         file.flush();
-    if (!written) {
+    std::string error;
+    if (!WriteFileWhole(path.toStdString(), text, error)) {
         mainForm_.Prompts().message(QMessageBox::Critical, document_.Text(111, 1), document_.Text(443, kNotWritten));
     }
 }
