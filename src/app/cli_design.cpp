@@ -1,24 +1,29 @@
 // kirvos-cli design FILE.ws1 [--program-dir DIR] [--json OUT|-] [report options, cli_report.h]
-// [--save OUT.ws1] [picture options, cli_pictures.h]: opens a project, lays out its sheet parts when it
-// has none, runs the calculation as the design button does and prints the sheet parts with their
-// governing checks; optionally writes the results as JSON, the printed report, the structure picture
-// and the curves, and saves the project.
+// [--save OUT.ws1] [picture options, cli_pictures.h] [--order-list OUT.csv] [--checks OUT.csv]
+// [--dxf OUT.dxf] (cli_outputs.h): opens a project, lays out its sheet parts when it has none, runs the
+// calculation as the design button does and prints the sheet parts with their governing checks;
+// optionally writes the results as JSON (docs/kirvos-cli-design.schema.json), the printed report, the
+// structure picture and the curves, the order list, the checks and the drawing, and saves the
+// project.
 #include <cstdio>   // std::fprintf, std::printf
 #include <cstring>  // std::strcmp
 #include <filesystem>
-#include <initializer_list>
 #include <fstream>
+#include <functional>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
 #include "app/cli_commands.h"
 #include "app/cli_json.h"
+#include "app/cli_outputs.h"
 #include "app/cli_pictures.h"
 #include "app/cli_report.h"
 #include "design/design_project.h"
 #include "project/data_path.h"
 #include "project/project_model.h"
 #include "records/text_lines.h"
+#include "report/check_names.h"
 
 namespace kirvos {
 
@@ -28,7 +33,8 @@ constexpr const char* kUsage =
     "usage: kirvos-cli design FILE.ws1 [--program-dir DIR] [--json OUT|-] "
     "[--report OUT.pdf|.svg|.rtf|.odt|.html|.txt [--sections LIST] [--black-and-white] [--date TEXT] [--pdfa]] "
     "[--report-language N] [--save OUT.ws1] [--picture OUT.svg|.png|.pdf [--loads]] "
-    "[--curves moment|shear|deflection OUT.svg|.png|.pdf]";
+    "[--curves moment|shear|deflection OUT.svg|.png|.pdf] [--order-list OUT.csv] [--checks OUT.csv] "
+    "[--dxf OUT.dxf]";
 
 struct DesignOptions {
     std::string file;
@@ -37,6 +43,7 @@ struct DesignOptions {
     std::string save;
     ReportRequest report;
     PictureRequest pictures;
+    OutputRequest outputs;
 };
 
 int UsageError(const std::string& message) {
@@ -55,6 +62,10 @@ int ParseOptions(int argc, char** argv, DesignOptions& options) {
         }
         if (const int report = ParseReportOption(argc, argv, i, options.report, optionError); report != 0) {
             if (report < 0) return UsageError(optionError);
+            continue;
+        }
+        if (const int output = ParseOutputOption(argc, argv, i, options.outputs, optionError); output != 0) {
+            if (output < 0) return UsageError(optionError);
             continue;
         }
         auto value = [&](std::string& target) {
@@ -79,6 +90,7 @@ int ParseOptions(int argc, char** argv, DesignOptions& options) {
     if (options.file.empty()) return UsageError("no project file given");
     if (const std::string why = CheckPictureRequest(options.pictures); !why.empty()) return UsageError(why);
     if (const std::string why = CheckReportRequest(options.report); !why.empty()) return UsageError(why);
+    options.outputs.language = options.report.language;
     return 0;
 }
 
@@ -119,8 +131,10 @@ struct JsonField {
     int field;
 };
 
-// The table as an array of objects, one per record in table order.
-void RecordArray(JsonWriter& json, const char* key, const DOFvektori& table, std::initializer_list<JsonField> fields) {
+// The table as an array of objects, one per record in table order; words(json, i) adds members of
+// record i that are no field of it.
+void RecordArray(JsonWriter& json, const char* key, const DOFvektori& table, std::initializer_list<JsonField> fields,
+                 const std::function<void(JsonWriter&, int)>& words = {}) {
     json.Key(key).BeginArray();
     for (int i = 0; i < table.Count(); ++i) {
         json.BeginObject();
@@ -131,6 +145,7 @@ void RecordArray(JsonWriter& json, const char* key, const DOFvektori& table, std
                 json.Key(f.key).Number(table.Real(i, f.field));
             }
         }
+        if (words) words(json, i);
         json.EndObject();
     }
     json.EndArray();
@@ -190,12 +205,22 @@ std::string ResultJson(const KAIKKI_data& model, const DesignOutcome& outcome) {
     RecordArray(json, "designResults", model.DesignResults,
                 {{"part", true, D::kPart}, {"kind", true, D::kKind}, {"spanIndex", true, D::kSpan},
                  {"x", false, D::kX}, {"utilisation", false, D::kUtilisation}, {"value", false, D::kValue},
-                 {"second", false, D::kSecond}, {"third", false, D::kThird}});
+                 {"second", false, D::kSecond}, {"third", false, D::kThird}},
+                [&model](JsonWriter& out, int i) {
+                    // The check kind and its place in words beside their codes.
+                    out.Key("kindName").String(DesignCheckName(model.DesignResults.Int(i, D::kKind)));
+                    out.Key("place").String(PlaceName(DesignCheckPlace(model, i)));
+                });
     using C = LiitosTulosVektori;
     RecordArray(json, "connectionResults", model.ConnectionResults,
                 {{"type", true, C::kType}, {"check", true, C::kCheck}, {"index", true, C::kPlace},
                  {"x", false, C::kX}, {"count", false, C::kCount}, {"utilisation", false, C::kUtilisation},
-                 {"fv", false, C::kFv}, {"fb", false, C::kFb}, {"fo", false, C::kFo}, {"fp", false, C::kFp}});
+                 {"fv", false, C::kFv}, {"fb", false, C::kFb}, {"fo", false, C::kFo}, {"fp", false, C::kFp}},
+                [&model](JsonWriter& out, int i) {
+                    out.Key("typeName").String(ConnectionTypeName(model.ConnectionResults.Int(i, C::kType)));
+                    out.Key("checkName").String(ConnectionCheckName(model.ConnectionResults.Int(i, C::kCheck)));
+                    out.Key("place").String(PlaceName(ConnectionCheckPlace(model, i)));
+                });
     json.EndObject();
     return json.Text();
 }
@@ -260,6 +285,7 @@ int RunDesignCommand(int argc, char** argv) {
     if (!options.pictures.curves.empty() || DrawsCharts(options.report)) drawing.Need(true);
     if (WriteReport(model, options.report, drawing) != 0) exitCode = 1;
     if (WritePictures(model, options.pictures, drawing) != 0) exitCode = 1;
+    if (WriteOutputs(model, options.outputs, solved) != 0) exitCode = 1;
     if (!solved && !refused) {
         std::fprintf(stderr, "kirvos-cli design: %s: the analysis model could not be solved\n", options.file.c_str());
     }

@@ -34,6 +34,7 @@ constexpr SectionName kSectionNames[] = {
     {"support-fasteners", kSectionSupportFasteners},
     {"joint-fasteners", kSectionJointFasteners},
     {"lap-fasteners", kSectionLapFasteners},
+    {"order-list", kSectionOrderList},
     {"diaphragm", kSectionDiaphragm},
 };
 
@@ -117,7 +118,7 @@ int ParseReportOption(int argc, char** argv, int& i, ReportRequest& request, std
         request.sectionsGiven = true;
         if (!value(list) || !ParseSections(list, request.sections))
             error = "--sections needs a comma-separated list of main, structure, loads, moment, shear, deflection, "
-                    "design, support-fasteners, joint-fasteners, lap-fasteners, diaphragm, fasteners or all";
+                    "design, support-fasteners, joint-fasteners, lap-fasteners, diaphragm, order-list, fasteners or all";
     } else if (option == "--black-and-white") {
         request.blackAndWhite = true;
     } else if (option == "--pdfa") {

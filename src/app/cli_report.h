@@ -4,7 +4,8 @@
 //   --sections LIST        items of the print window's list, by name or code, comma separated:
 //                          main (1), structure (2), loads (3), moment (11), shear (12),
 //                          deflection (13), design (4), support-fasteners (5), joint-fasteners (6),
-//                          lap-fasteners (7), diaphragm (21); "fasteners" for 5,6,7, "all" for
+//                          lap-fasteners (7), diaphragm (21), order-list (14); "fasteners" for 5,6,7,
+//                          "all" for
 //                          every item. Default: the items the print window starts with checked.
 //   --report-language N    the report language (lang10N.dat)
 //   --black-and-white      texts and pictures without colour

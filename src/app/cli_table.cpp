@@ -20,6 +20,7 @@
 #include "project/project_model.h"
 #include "records/field_parsing.h"
 #include "records/number_format.h"
+#include "report/check_names.h"
 #include "report/load_span_page.h"
 
 #ifdef KIRVOS_WITH_QT
@@ -306,6 +307,7 @@ void LimitJson(JsonWriter& json, const LoadLimit& limit, bool strength) {
     if (strength) {
         json.Key("check").Integer(limit.check);
         json.Key("code").String(StrengthCheckCode(limit.check));
+        json.Key("checkName").String(DesignCheckName(limit.check));
     }
     json.EndObject();
 }

@@ -195,6 +195,18 @@ int main(int argc, char* argv[]) {
         if (window == nullptr) continue;
         window->show();
         ok = SavePages(*window, *window, folder, window->objectName()) && ok;
+        if (command == kirvos::MainCommand::Design) {
+            // The results page once more with its order list.
+            auto* pages = window->findChild<QTabWidget*>(QStringLiteral("PageControl1"));
+            auto* views = window->findChild<QTabWidget*>(QStringLiteral("PageControl2"));
+            if (pages != nullptr && views != nullptr) {
+                pages->setCurrentIndex(1);
+                views->setCurrentIndex(views->count() - 1);
+                ok = Save(*window, folder, window->objectName() + QLatin1String("-order-list")) && ok;
+                views->setCurrentIndex(0);
+                pages->setCurrentIndex(0);
+            }
+        }
         window->hide();
     }
     ok = SaveStructureDialogs(form, folder) && ok;

@@ -18,6 +18,7 @@
 #include "report/report_format.h"
 #include "report/report_options.h"
 #include "report/section_writer.h"
+#include "report/strip_layout.h"
 
 namespace kirvos {
 
@@ -46,19 +47,10 @@ constexpr LoadColours kLoadColours[4] = {
 
 constexpr int kLoadKinds = 7;  // dead, snow, imposed and four wind cases
 
-// Sheet bands by layer (fractions of T): the thin band of support pieces and sheets after a
-// two-zone joint, then the two alternating layers of the sheet lengths, so overlaps show.
-constexpr double kThinBand = 0.005;
-constexpr double kBandGap = 0.004;
-constexpr double kBand = 0.02;
-
-double BandBottom(int layer) {
-    if (layer <= 1) return 0.0;
-    if (layer == 2) return kThinBand + kBandGap;
-    return kThinBand + 2.0 * kBandGap + kBand;
-}
-
-double BandHeight(int layer) { return layer <= 1 ? kThinBand : kBand; }
+// Sheet bands and the dimension line as fractions of T (strip_layout.h).
+constexpr double kThinBand = kStripThinBand;
+double BandBottom(int layer) { return StripBandBottom(layer); }
+double BandHeight(int layer) { return StripBandHeight(layer); }
 
 // Load area base above the highest sheet layer drawn.
 double LoadBase(int highestLayer) {
@@ -67,8 +59,8 @@ double LoadBase(int highestLayer) {
     return 0.06 + 0.015;
 }
 
-constexpr double kDimensionLevel = -0.06;  // dimension line
-constexpr double kTick = 0.005;            // d: tick and text offset
+constexpr double kDimensionLevel = kStripDimensionLevel;
+constexpr double kTick = kStripTick;  // d: tick and text offset
 
 // A load band fills this share of its row; the rest separates the rows.
 constexpr double kBandShare = 0.8;
@@ -196,7 +188,7 @@ int StructurePicture::DrawSheetParts() {
     QPen dotted(Fill(Qt::white), 0.25 * f_.DevicePerMm(), Qt::DotLine, Qt::FlatCap);
     if (o_.colour != 1) dotted.setColor(Qt::black);
     for (int i = 0; i < parts.Count(); ++i) {
-        const int layer = std::clamp(parts.Int(i, PiirtoOsatVektori::kPositionCode), 1, 3);
+        const int layer = StripLayer(parts.Int(i, PiirtoOsatVektori::kPositionCode));
         highest = std::max(highest, layer);
         const double start = parts.Real(i, PiirtoOsatVektori::kStart);
         const double end = parts.Real(i, PiirtoOsatVektori::kEnd);
@@ -215,7 +207,7 @@ int StructurePicture::DrawSheetParts() {
     for (int i = 0; i < parts.Count(); ++i) {
         const int number = parts.Int(i, PiirtoOsatVektori::kNumber);
         if (number <= 0) continue;
-        const int layer = std::clamp(parts.Int(i, PiirtoOsatVektori::kPositionCode), 1, 3);
+        const int layer = StripLayer(parts.Int(i, PiirtoOsatVektori::kPositionCode));
         const double start = parts.Real(i, PiirtoOsatVektori::kStart);
         const double end = parts.Real(i, PiirtoOsatVektori::kEnd);
         const double y = (BandBottom(layer) + BandHeight(layer) / 2.0) * T_;
@@ -267,95 +259,24 @@ void StructurePicture::DrawSupport(double x, double y, double size, int support)
 
 void StructurePicture::DrawOverlapsAtSupports() {
     const JanneVektori& spans = m_.Spans;
-    const TukiVektori& supports = m_.Supports;
     const double y = -kThinBand * T_;
     const double gap = 2.0 * kThinBand * T_;
     for (int i = 0; i < spans.SupportCount(); ++i) {
-        const int type = supports.Int(i, 1);
-        if (type <= 0) continue;
+        const SupportOverlap overlap = SupportOverlapLengths(m_, i);
         const double x = spans.SupportPosition(i);
-        const double leftSpan = spans.Real(i, 0);
-        const double rightSpan = spans.Real(i + 1, 0);
-        const double m = supports.Real(i, 2);
-        const double n = supports.Real(i, 3);
-        double left = 0.0;
-        double right = 0.0;
-        switch (type) {
-        case 1:
-            left = m / 2.0;
-            right = m / 2.0;
-            break;
-        case 2:
-            left = leftSpan * m;
-            right = 25.0;
-            break;
-        case 3:
-            left = 25.0;
-            right = rightSpan * m;
-            break;
-        case 4:
-            left = leftSpan * m;
-            right = rightSpan * n;
-            break;
-        case 5:
-            left = m;
-            right = n;
-            break;
-        case 6:
-            left = m / 2.0;
-            right = m / 2.0;
-            break;
-        case 7:
-            left = m;
-            right = 25.0;
-            break;
-        case 8:
-            left = 25.0;
-            right = m;
-            break;
-        default: break;
-        }
-        if (left > 0.0) Text(x - gap, y, FormatText("%.0f", {left}), -1, -1);
-        if (right > 0.0) Text(x + gap, y, FormatText("%.0f", {right}), 1, -1);
+        if (overlap.left > 0.0) Text(x - gap, y, FormatText("%.0f", {overlap.left}), -1, -1);
+        if (overlap.right > 0.0) Text(x + gap, y, FormatText("%.0f", {overlap.right}), 1, -1);
     }
 }
 
 void StructurePicture::DrawSpanJoints(int highestLayer) {
-    const JanneVektori& spans = m_.Spans;
     // Below the sheet at the level of the support widths, clear of the overlap lengths beside the
     // supports.
     const double labelY = -5.5 * kThinBand * T_;
     const double distanceY = (BandBottom(highestLayer) + BandHeight(highestLayer) + 0.002) * T_;
-    double start = 0.0;
-    for (int i = 0; i < spans.Count(); ++i) {
-        const double length = spans.Real(i, 0);
-        const int type = spans.Int(i, 1);
-        struct Joint {
-            double position;  // from the span's start
-            double overlap;
-            double distance;  // from the nearer end it is measured from
-            bool fromRight;
-        };
-        Joint joints[2] = {};
-        int count = 0;
-        const double r2 = spans.Real(i, 2);
-        const double r3 = spans.Real(i, 3);
-        const double r4 = spans.Real(i, 4);
-        if (type == 1) joints[count++] = {length - r2, r3, r2, true};
-        if (type == 2) joints[count++] = {r2, r3, r2, false};
-        if (type == 3) {
-            joints[count++] = {r2, r4, r2, false};
-            joints[count++] = {length - r3, r4, r3, true};
-        }
-        for (int j = 0; j < count; ++j) {
-            const Joint& joint = joints[j];
-            if (!(joint.position > 0.0 && joint.overlap > 0.0)) continue;
-            const double x = start + joint.position;
-            Text(x, labelY, FormatText("%.0f+%.0f", {joint.overlap / 2.0, joint.overlap / 2.0}), 0, -1);
-            const double end = joint.fromRight ? start + length : start;
-            Text((x + end) / 2.0, distanceY, FormatText("%.0f", {joint.distance}), 0, 1);
-        }
-        start += length;
+    for (const SpanJointMark& joint : SpanJointMarks(m_)) {
+        Text(joint.x, labelY, FormatText("%.0f+%.0f", {joint.overlap / 2.0, joint.overlap / 2.0}), 0, -1);
+        Text((joint.x + joint.from) / 2.0, distanceY, FormatText("%.0f", {joint.distance}), 0, 1);
     }
 }
 
@@ -363,37 +284,21 @@ void StructurePicture::DrawDimensions() {
     const JanneVektori& spans = m_.Spans;
     const double y = kDimensionLevel * T_;
     const double d = kTick * T_;
-    const int records = spans.Count();
     p_.setPen(thinPen_);
     f_.Line(p_, 0.0, y, T_, y);
 
     // Ticks at the sheeting's ends and at every support; letters under the supports.
-    std::vector<double> points{0.0};
-    for (int i = 0; i < spans.SupportCount(); ++i) points.push_back(spans.SupportPosition(i));
-    points.push_back(T_);
-    p_.setPen(thinPen_);
-    for (const double x : points) f_.Line(p_, x - d, y - d, x + d, y + d);
+    for (const double x : DimensionPoints(m_)) f_.Line(p_, x - d, y - d, x + d, y + d);
     for (int i = 0; i < spans.SupportCount(); ++i) {
         Text(spans.SupportPosition(i), y - 2.0 * d, std::string(SupportLetter(i)), 0, -1);
     }
-
-    double start = 0.0;
-    for (int j = 0; j < records; ++j) {
-        const double length = spans.Real(j, 0);
-        const double end = start + length;
-        if (length > 0.0) {
-            const std::string text = FormatText("%.0f", {length});
-            const bool cantilever = records > 1 && (j == 0 || j == records - 1);
-            if (cantilever && j == 0) {
-                Text(-2.0 * d, y, text, -1, 0);
-            } else if (cantilever) {
-                Text(T_ + 2.0 * d, y, text, 1, 0);
-            } else {
-                Text((start + end) / 2.0, y + d, text, 0, 1);
-                Text((start + end) / 2.0, y - d, FormatText("(%d)", {static_cast<long long>(j)}), 0, -1);
-            }
+    for (const DimensionText& t : DimensionTexts(m_)) {
+        switch (t.place) {
+        case DimensionTextPlace::BeforeStart: Text(t.x - 2.0 * d, y, t.text, -1, 0); break;
+        case DimensionTextPlace::AfterEnd: Text(t.x + 2.0 * d, y, t.text, 1, 0); break;
+        case DimensionTextPlace::Above: Text(t.x, y + d, t.text, 0, 1); break;
+        case DimensionTextPlace::Below: Text(t.x, y - d, t.text, 0, -1); break;
         }
-        start = end;
     }
 }
 

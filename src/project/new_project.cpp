@@ -8,6 +8,7 @@ namespace kirvos {
 void KAIKKI_data::NewProject() {
     SheetParts.ResetWorking(" ");
     RoofSlope = 0.0;
+    CoveredWidth = 0.0;
     CantileverDeflectionThreshold = 2.0;
 
     // The project data window shows eight project information lines.

@@ -86,6 +86,7 @@ public:
     void operator()(const IntegerLine& l, int& out) { Integer(l.group, l.line, l.min, l.max, out); }
 
     void operator()(const RealLine& l, double& out) {
+        if (!stopped_ && skipping_ && l.whenMissing) out = *l.whenMissing;
         if (!Reading()) return;
         double value = 0.0;
         if (ParseNumber(Line(l.group, l.line), value, l.min, l.max) == 0) {

@@ -72,6 +72,13 @@ bool ProjectInput::operator==(const ProjectInput& other) const {
     return compare.same;
 }
 
+bool SameDesignInput(const ProjectInput& a, const ProjectInput& b) {
+    if (a.CoveredWidth == b.CoveredWidth) return a == b;
+    ProjectInput c = b;
+    c.CoveredWidth = a.CoveredWidth;
+    return c == a;
+}
+
 ProjectInput KAIKKI_data::Snapshot() const {
     ProjectInput input;
     ForEachProjectInputField(CopyField{}, input, *this);

@@ -21,7 +21,8 @@
 //   UserData groups 11 (designer) and 12 (project information) (261, 262);
 //   Standards: the 74 partial and combination factors in use (271);
 //   SheetParts, the sheet layout with each part's thickness and layers (281);
-//   DiaphragmParameters (291).
+//   DiaphragmParameters (291);
+//   CoveredWidth, the width of the area the sheeting covers, for the order list (301).
 // Not held, because they are not project input:
 //   the current file name (a property of where the project was last read or saved, not of the
 //     project: undoing an edit must not rename the document);
@@ -77,8 +78,17 @@ struct ProjectInput {
     PartialFactors Standards;
     PiirtoOsatVektori SheetParts;
     DOFlukuparivektori DiaphragmParameters;
+    // Width of the roof, wall or floor area the sheets cover side by side, mm; 0 not given. Only
+    // the order list reads it (sheet and fastener counts); the design does not depend on it.
+    double CoveredWidth = 0.0;
+    static constexpr double kCoveredWidthMax = 1.0e6;  // 1 km
 
     bool operator==(const ProjectInput& other) const;
 };
+
+// Whether two inputs would be designed alike: they differ at most in values the design does not
+// read (the covered width, which only the order list counts with), so results of one hold for the
+// other.
+bool SameDesignInput(const ProjectInput& a, const ProjectInput& b);
 
 }  // namespace kirvos

@@ -19,14 +19,18 @@
 // Group 1 (the format lines) and the end marker 999 are the file's frame, not fields: the reader
 // and writer handle them.
 
+#include <optional>
+
 #include "project/factor_ranges.h"
+#include "project/project_input.h"
 #include "project/standard_vector.h"
 
 namespace kirvos {
 
 // A group holding one value a line; its header is always written. Reading needs at least
 // needLines lines (exactly that many with exact); an optional group may be missing, and then its
-// values stay (a present one is read line by line, a missing line failing as a bad value).
+// values stay, or take their whenMissing value (a present one is read line by line, a missing line
+// failing as a bad value).
 struct ValueGroup {
     int group;
     int needLines;
@@ -42,13 +46,16 @@ struct IntegerLine {
     double max;
 };
 
-// A real written with `decimals` decimals; read in [min, max].
+// A real written with `decimals` decimals; read in [min, max]. In an optional group that a file
+// lacks, the value becomes whenMissing when one is given (a value files written before it existed
+// know nothing of), else it stays.
 struct RealLine {
     int group;
     int line;
     double min;
     double max;
     int decimals;
+    std::optional<double> whenMissing = std::nullopt;
 };
 
 // An integer line that is not project input: the program's user-interface language, written so the
@@ -171,6 +178,11 @@ void ForEachProjectInputField(Visit&& visit, Objects&... o) {
 
     visit(RecordGroup{281, false}, o.SheetParts...);
     visit(PairGroup{291}, o.DiaphragmParameters...);
+
+    // For the order list: the width of the roof, wall or floor area the sheeting covers, mm across
+    // the sheets (0: not given). A file without it has none, whatever the project open before had.
+    visit(ValueGroup{301, 1, false, true});
+    visit(RealLine{301, 1, 0, ProjectInput::kCoveredWidthMax, 0, 0.0}, o.CoveredWidth...);
 }
 
 }  // namespace kirvos

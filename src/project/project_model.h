@@ -196,6 +196,7 @@ public:
     double ShortPieceLength = 300.0;       // length of a short support piece, mm
     double CantileverDeflectionThreshold = 2.0;  // cantilever deflection tested above this, mm
     double CantileverDeflectionLimit = 100.0;    // cantilever deflection limit, divisor n of L/n
+    double CoveredWidth = 0.0;             // width of the area covered, mm (order list); 0 not given
     int ResultsValid = 0;                  // 1 after a successful calculation, 0 after any change
     // Why the factors standards.dat gives the start-up standard were not taken (a factor outside its
     // range; the factor block then holds its defaults of 1.0); empty when they were. The main

@@ -100,6 +100,7 @@ constexpr TextKeyRange kKeys[] = {
     {R, 201, 1, 13, false, "", "report diaphragm action: heading and data labels"},
     // Main window menus
     {U, 201, 1, 8, false, "", "main window: File menu and its items"},
+    {U, 201, 9, 11, false, "", "main window: File, Export drawing (DXF), its file filter and failure message"},
     {U, 202, 1, 7, false, "", "main window: Input menu and its items"},
     {U, 203, 1, 1, false, "", "main window: Design menu"},
     {U, 204, 1, 5, false, "", "main window: Results menu and its items"},
@@ -119,6 +120,8 @@ constexpr TextKeyRange kKeys[] = {
     {U, 242, 1, 20, false, "", "load-span table window: caption, labels and buttons"},
     {U, 242, 21, 28, false, "", "load-span table window: messages, file filters and progress"},
     {U, 242, 29, 31, false, "", "load-span table window: status line words (cells, calculation runs, seconds)"},
+    {B, 251, 1, 29, false, "", "order list: heading, basis, sheet, thickness and fastener tables (report, design window, CSV)"},
+    {B, 252, 1, 16, false, "", "checks table (CSV): column headings, governs, place words, fastener check prefix"},
 
     {U, 301, 1, 1, false, "", "main window caption"},
     {U, 302, 1, 2, false, "", "open dialog: file filter name and title"},
@@ -198,6 +201,7 @@ constexpr TextKeyRange kKeys[] = {
     {U, 441, 1, 6, false, "", "design window: caption, pages, buttons, weight label"},
     {U, 442, 1, 7, false, "", "design window: design page controls"},
     {U, 443, 1, 7, false, "", "design window: results page controls"},
+    {U, 443, 8, 14, false, "", "design window: order list view, covered width, saving as CSV and its failure"},
     {U, 444, 1, 6, false, "", "design window: product list label and structure types"},
     {U, 445, 1, 9, false, "", "design window: sheet part grid header"},
     {U, 445, 10, 16, false, "", "design window: sheet part grid texts"},
@@ -206,7 +210,7 @@ constexpr TextKeyRange kKeys[] = {
     {U, 461, 1, 10, false, "", "print window: caption and controls"},
     {U, 461, 11, 13, false, "", "print window: save button, file filters, the message of a failed write"},
     {U, 461, 14, 14, false, "", "print window: check box of the archive PDF (PDF/A-1b)"},
-    {U, 462, 1, 11, false, "", "print window: report sections"},
+    {U, 462, 1, 12, false, "", "print window: report sections"},
     {U, 481, 1, 5, false, "", "curves window: caption, copy button, quantities"},
     {U, 482, 1, 2, false, "", "curves window: sheet part selector"},
     {B, 483, 1, 6, false, "", "curves: axis titles, allowed deflection, no results"},

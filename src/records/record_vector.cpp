@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "records/atomic_file.h"
 #include "records/field_parsing.h"
 #include "records/number_format.h"
 
@@ -247,16 +248,15 @@ int DOFvektori::LoadFile(const std::string& fileName, int clearFirst) {
 int DOFvektori::SaveFile(const std::string& fileName) {
     if (!fileName.empty()) fileName_ = fileName;
     if (fileName_.empty() || fileName_ == "?") return -1;
-    std::ofstream out(fileName_, std::ios::binary | std::ios::trunc);
-    if (!out) return -1;
+    std::string content;
     std::string line;
     for (int i = 0; i < Count(); ++i) {
         WriteLine(i, &line);
-        line += '\n';
-        out.write(line.data(), static_cast<std::streamsize>(line.size()));
+        content += line;
+        content += '\n';
     }
-    out.close();
-    return out ? 0 : -1;
+    std::string error;
+    return WriteFileWhole(fileName_, content, error) ? 0 : -1;
 }
 
 }  // namespace kirvos

@@ -148,9 +148,9 @@ public:
     // the file cannot be opened (the table keeps what it had); or the first negative parse code,
     // with the records read before it kept.
     int LoadFile(const std::string& fileName, int clearFirst = 1);
-    // Writes every record's line followed by LF. A non-empty name becomes the table's file name,
-    // otherwise the stored name is used. 0, or -1 when no file name is known or the file cannot be
-    // created or written.
+    // Writes every record's line followed by LF as the whole file (atomic_file.h). A non-empty name
+    // becomes the table's file name, otherwise the stored name is used. 0, or -1 when no file name is
+    // known or the file cannot be created or written (the old file then stays as it was).
     int SaveFile(const std::string& fileName = std::string());
 
     const std::string& FileName() const { return fileName_; }

@@ -6,6 +6,7 @@
 #include <fstream>
 #include <iterator>
 
+#include "records/atomic_file.h"
 #include "records/number_format.h"
 
 namespace kirvos {
@@ -30,14 +31,8 @@ bool ReadTextLines(const std::string& fileName, std::vector<std::string>& lines)
 }
 
 bool WriteTextLines(const std::string& fileName, const std::vector<std::string>& lines) {
-    std::ofstream out(fileName, std::ios::binary | std::ios::trunc);
-    if (!out) return false;
-    for (const std::string& line : lines) {
-        out.write(line.data(), static_cast<std::streamsize>(line.size()));
-        out.put('\n');
-    }
-    out.close();
-    return static_cast<bool>(out);
+    std::string error;
+    return WriteLinesWhole(fileName, lines, error);
 }
 
 void CopyToBuffer(const char* text, char* buffer, std::size_t size) {

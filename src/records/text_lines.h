@@ -13,7 +13,8 @@ namespace kirvos {
 // byte-order mark is dropped, a last line without line end is kept. false when it cannot be opened
 // (lines untouched).
 bool ReadTextLines(const std::string& fileName, std::vector<std::string>& lines);
-// Writes the lines, each followed by LF. false when the file cannot be created or written.
+// Writes the lines, each followed by LF, as the whole file (atomic_file.h: a failed write leaves the
+// old file as it was). false when the file cannot be created or written.
 bool WriteTextLines(const std::string& fileName, const std::vector<std::string>& lines);
 
 // Copies text into a caller's character buffer of size bytes: at most size - 1 bytes and a

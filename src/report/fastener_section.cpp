@@ -6,7 +6,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include "design/lap_fasteners.h"
 #include "project/project_model.h"
+#include "report/check_names.h"
 #include "report/report_sections.h"
 #include "report/section_writer.h"
 
@@ -16,19 +18,18 @@ namespace {
 
 using Connection = LiitosTulosVektori;
 
-// Per block: the place type it reports; the text group of its result lines (units, labels and
-// failure modes, from firstModeText on); the text group of its heading lines (message, title,
-// fastener labels) with its four fastener-type texts from firstTypeText on.
+// Per block: the place type it reports; the text group of its result lines (units and labels; the
+// failure modes are named by ConnectionCheckText); the text group of its heading lines (message,
+// title, fastener labels) with its four fastener-type texts from firstTypeText on.
 struct Block {
     int type;
     int modeGroup;
-    int firstModeText;
     int typeGroup;
     int firstTypeText;
 };
-constexpr Block kSupportBlock{Connection::kSupportPlace, 183, 6, 181, 8};
-constexpr Block kJointBlock{Connection::kJointPlace, 184, 14, 184, 4};
-constexpr Block kLapBlock{Connection::kSeamPlace, 186, 4, 185, 4};
+constexpr Block kSupportBlock{Connection::kSupportPlace, 183, 181, 8};
+constexpr Block kJointBlock{Connection::kJointPlace, 184, 184, 4};
+constexpr Block kLapBlock{Connection::kSeamPlace, 186, 185, 4};
 
 class FastenerWriter {
 public:
@@ -79,11 +80,8 @@ bool FastenerWriter::Suitable(const Block& b, int fastener) const {
 }
 
 std::string FastenerWriter::ModeText(const Block& b, int mode) const {
-    // The texts follow the modes in order, leaving out the unused 4.
-    constexpr int kUnused = 4;
-    if (mode < Connection::kNothingExceeded || mode > Connection::kShearAndTension || mode == kUnused) return {};
-    const int offset = mode < kUnused ? mode : mode - 1;
-    return FormatText("\t%s", {w_.T(b.modeGroup, b.firstModeText + offset)});
+    const std::string text = ConnectionCheckText(p_, o_.TextSource, b.type, mode);
+    return text.empty() ? std::string() : "\t" + text;
 }
 
 std::string FastenerWriter::TypeText(const Block& b, int fastener) const {
@@ -175,26 +173,13 @@ void FastenerWriter::WriteLapBlock() {
     for (int i = 0; i < parts.Count(); ++i) {
         if (!parts.IsPart(i)) continue;
         const int n = parts.Int(i, PiirtoOsatVektori::kNumber);
-        // The governing lap of the part: most fasteners per metre, then the larger utilisation; a
-        // record with neither above 0 is not a result.
-        int best = -1;
-        double bestCount = 0.0;
-        double bestUtilisation = 0.0;
-        for (int k = 0; k < r.Count(); ++k) {
-            if (r.Int(k, Connection::kType) != b.type || r.Int(k, Connection::kPlace) != n) continue;
-            const double count = r.Real(k, Connection::kCount);
-            const double utilisation = r.Real(k, Connection::kUtilisation);
-            if (count > bestCount || (count == bestCount && utilisation > bestUtilisation)) {
-                best = k;
-                bestCount = count;
-                bestUtilisation = utilisation;
-            }
-        }
+        const int best = GoverningLapRecord(r, n);
         if (best < 0) continue;
-        // Spacing of the fasteners: 1000 mm / (fasteners per metre), rounded down to whole 10 mm.
         // Without fasteners per metre there is no spacing to print.
+        const double bestCount = r.Real(best, Connection::kCount);
+        const double bestUtilisation = r.Real(best, Connection::kUtilisation);
         const std::string spacing =
-            bestCount > 0.0 ? FormatText("%.0f mm", {std::floor(100.0 / bestCount) * 10.0}) : std::string("--");
+            bestCount > 0.0 ? FormatText("%.0f mm", {LapSpacing(bestCount)}) : std::string("--");
         ResultLine(FormatText("%s %d", {w_.T(186, 1), n}) +
                        FormatText("\t%s = %s\t%s = %.1f %%", {w_.T(186, 2), spacing, w_.T(186, 3), bestUtilisation}) +
                        ModeText(b, r.Int(best, Connection::kCheck)),

@@ -6,6 +6,7 @@
 #include "project/design_result_vector.h"
 #include "records/language_dictionary.h"
 #include "records/number_format.h"
+#include "report/csv_text.h"
 #include "report/rich_text_writers.h"
 
 namespace kirvos {
@@ -118,18 +119,6 @@ std::vector<BasisLine> Basis(const LoadSpanTable& table, const Labels& label) {
     for (int system : r.systems) multiSpan = multiSpan || system > 1 || r.cantilever > 0.0;
     if (multiSpan) lines.push_back({label(kSpanPatterns), FormatReal(b.alternateReduction, 0) + " %"});
     return lines;
-}
-
-std::string CsvField(const std::string& text) {
-    if (text.find_first_of(",\"\n\r") == std::string::npos) return text;
-    std::string out = "\"";
-    for (char c : text) out += c == '"' ? std::string("\"\"") : std::string(1, c);
-    return out + "\"";
-}
-
-void CsvLine(std::string& out, const std::vector<std::string>& fields) {
-    for (std::size_t i = 0; i < fields.size(); ++i) out += (i > 0 ? "," : "") + CsvField(fields[i]);
-    out += "\r\n";
 }
 
 }  // namespace

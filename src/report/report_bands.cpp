@@ -24,7 +24,7 @@ constexpr ReportSectionItem kItems[] = {
     {kSectionMainData, 1, true},          {kSectionStructure, 2, true},         {kSectionLoads, 3, true},
     {kSectionMomentCurve, 4, false},      {kSectionShearCurve, 5, false},       {kSectionDeflectionCurve, 6, false},
     {kSectionDesign, 7, true},            {kSectionSupportFasteners, 8, true},  {kSectionJointFasteners, 9, true},
-    {kSectionLapFasteners, 10, true},     {kSectionDiaphragm, 11, true},
+    {kSectionLapFasteners, 10, true},     {kSectionDiaphragm, 11, true},        {kSectionOrderList, 12, false},
 };
 
 void AddText(std::vector<ReportBand>& bands, ReportBandKind kind, RichTextTarget&& text) {
@@ -152,6 +152,10 @@ std::vector<ReportBand> ReportBands(const KAIKKI_data& project, const PrintSelec
     if (options.ShowSupportFasteners || options.ShowJointFasteners || options.ShowLapFasteners) {
         WriteFasteners(&project, &text, options);
         AddText(bands, ReportBandKind::Fasteners, std::move(text));
+    }
+    if (selection.Checked(kSectionOrderList)) {
+        WriteOrderList(&project, &text, options);
+        AddText(bands, ReportBandKind::OrderList, std::move(text));
     }
     // Text bands as well as pictures say whether they print in colour.
     for (ReportBand& band : bands) band.Colour = colour;

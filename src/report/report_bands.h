@@ -29,11 +29,12 @@ enum ReportSectionCode {
     kSectionMomentCurve = 11,  // envelope curves
     kSectionShearCurve = 12,
     kSectionDeflectionCurve = 13,
+    kSectionOrderList = 14,  // what to order: sheets, masses, fasteners (starts unchecked)
     kSectionDiaphragm = 21,  // diaphragm action (only while it is switched on)
 };
 
 // One item of the section list: its code, its text (462, TextNumber) and whether it starts checked
-// (codes up to 10 and above 20, so the curves start unchecked).
+// (codes up to 10 and above 20, so the curves and the order list start unchecked).
 struct ReportSectionItem {
     int Code = 0;
     int TextNumber = 0;
@@ -71,6 +72,7 @@ enum class ReportBandKind {
     Diaphragm,
     Design,
     Fasteners,
+    OrderList,
 };
 
 struct ReportBand {
@@ -94,7 +96,7 @@ struct ReportBand {
 
 // The bands the selection prints, in report order: main data, product picture, structure and its
 // picture, loads and their picture, the moment, shear and deflection curves, diaphragm action,
-// sheet design, fasteners. Sections are written in the report texts loaded now; a section that
+// sheet design, fasteners, order list. Sections are written in the report texts loaded now; a section that
 // comes out empty (design and fasteners without results) gives no band, and neither does a product
 // picture whose file is missing.
 std::vector<ReportBand> ReportBands(const KAIKKI_data& project, const PrintSelection& selection);

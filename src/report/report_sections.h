@@ -7,7 +7,7 @@ namespace kirvos {
 
 class KAIKKI_data;
 
-// The six sections of the design report. Each clears its target, sets the section's tab stops and
+// The sections of the design report. Each clears its target, sets the section's tab stops and
 // writes its lines from the project; they only read the project. A null project or target writes
 // nothing. Main data, structure, loads and diaphragm always use the report texts; design and
 // fasteners take their texts from options.TextSource.
@@ -17,5 +17,8 @@ void WriteLoads(const KAIKKI_data* project, RichTextTarget* target);
 void WriteDiaphragm(const KAIKKI_data* project, RichTextTarget* target);
 void WriteDesign(const KAIKKI_data* project, RichTextTarget* target, const ReportOptions& options);
 void WriteFasteners(const KAIKKI_data* project, RichTextTarget* target, const ReportOptions& options);
+// The order list (design/order_list.h): empty without valid results. Texts from options.TextSource,
+// the profile's name in options.LanguageNumber.
+void WriteOrderList(const KAIKKI_data* project, RichTextTarget* target, const ReportOptions& options);
 
 }  // namespace kirvos

@@ -250,6 +250,7 @@ void TMitoitusFRM::ApplyLanguage() {
     copyButtons_[0]->setText(document_.Text(443, 3));
     layoutLabel_->setText(document_.Text(443, 4));
     copyButtons_[1]->setText(document_.Text(443, 5));
+    ApplyResultsLanguage();
     const int layoutChoice = layout_->currentIndex();
     const bool wasFilling = filling_;
     filling_ = true;

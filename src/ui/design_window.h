@@ -8,7 +8,9 @@
 // utilisations with their status icons and the governing check), the thickness and doubling choices
 // that apply to the grid rows selected in their column, the mean weight and the highest
 // utilisations of the sheets and of the fasteners. Results page: the sheet and fastener results as
-// the report writes them, in the user-interface language, per sheet part or per span and support.
+// the report writes them, in the user-interface language, per sheet part or per span and support;
+// the order list with the covered width it counts with; the order list and every check saved as
+// CSV (in the report language, as the command line writes them).
 //
 // Every choice is an input change through the document (one undo step each); the window keeps no
 // data of its own and rebuilds everything from the project when shown. Design runs the calculation
@@ -17,6 +19,7 @@
 
 #include <QDialog>
 
+#include <string>
 #include <vector>
 
 #include "design/design_project.h"
@@ -24,6 +27,7 @@
 
 class QComboBox;
 class QLabel;
+class QLineEdit;
 class QListWidget;
 class QPushButton;
 class QRadioButton;
@@ -80,8 +84,15 @@ public:
     // The results page shown, the result view switched or the layout changed: rebuilds the view.
     void PageControl1Change(int page);
     void ResultViewChange();
-    // Copies all text of the sheet view (1) or the fastener view (2) to the clipboard.
+    // Copies all text of the sheet view (1), the fastener view (2) or the order list (3) to the
+    // clipboard.
     void CopyBTNClick(int view);
+    // The covered width typed: checked against its range and taken over as one undo step (the
+    // results stay: the design does not read it); a bad value is refused with a message.
+    void CoveredWidthChange();
+    // Asks for a file and writes the order list or every check as CSV; a failure is said.
+    void SaveOrderListClick();
+    void SaveChecksClick();
 
     // What the last Design left (status, passes, messages).
     const DesignOutcome& LastOutcome() const { return outcome_; }
@@ -102,6 +113,10 @@ private:
     void FillWeight();
     void FillUtilisations();
     void FillResultView();
+    void ApplyResultsLanguage();
+    // Writes text to the file chosen in a save dialog titled by text (443, titleText) that starts at
+    // `start`.
+    void SaveCsv(int titleText, const QString& start, const std::string& text);
     // Grid rows (0-based, row r shows part r + 1) that have a selected cell in column.
     std::vector<int> SelectedRows(int column) const;
     // Sets a grid cell's text (and status picture for the utilisation columns), keeping its item so
@@ -147,7 +162,12 @@ private:
     QTabWidget* views_ = nullptr;
     QTextEdit* sheetView_ = nullptr;
     QTextEdit* fastenerView_ = nullptr;
-    QPushButton* copyButtons_[2] = {};
+    QTextEdit* orderView_ = nullptr;
+    QPushButton* copyButtons_[3] = {};
+    QLabel* coveredWidthLabel_ = nullptr;
+    QLineEdit* coveredWidth_ = nullptr;
+    QPushButton* saveOrderButton_ = nullptr;
+    QPushButton* saveChecksButton_ = nullptr;
     QLabel* layoutLabel_ = nullptr;
     QComboBox* layout_ = nullptr;
     QPushButton* closeButton_ = nullptr;

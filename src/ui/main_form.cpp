@@ -135,6 +135,7 @@ void TMainForm::CreateActions() {
     bind(MakeAction("FileSaveAsItem", "saveas"), [this] { FileSaveAs(); });
     bind(MakeAction("FilePrintItem", "print"), [this] { FilePrint(); });
     bind(MakeAction("FilePrinterSetupItem"), [this] { FilePrinterSetup(); });
+    bind(MakeAction("FileExportItem"), [this] { FileExport(); });
     bind(MakeAction("FileExitItem"), [this] { FileExit(); });
     actions_["FileNewItem"]->setShortcut(QKeySequence::New);
     actions_["FileOpenItem"]->setShortcut(QKeySequence::Open);
@@ -208,7 +209,7 @@ void TMainForm::CreateMenus() {
 
     fileMenu_ = menu("FileMenu");
     add(fileMenu_, {"FileNewItem", "FileOpenItem", "FileSaveItem", "FileSaveAsItem", nullptr, "FilePrintItem",
-                    "FilePrinterSetupItem", nullptr});
+                    "FilePrinterSetupItem", "FileExportItem", nullptr});
     recentSeparator_ = fileMenu_->addSeparator();
     add(fileMenu_, {"FileExitItem"});
     connect(fileMenu_, &QMenu::aboutToShow, this, &TMainForm::UpdateRecentMenu);

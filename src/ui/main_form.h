@@ -109,6 +109,8 @@ public:
     bool FileSaveAs();
     void FilePrint();
     void FilePrinterSetup();
+    // Writes the strip as a drawing file (DXF) chosen in a save dialog; a failure is said.
+    void FileExport();
     void FileExit();
     // Opens fileName (a recent project, a dropped file): asks to save unsaved changes first.
     void OpenProjectFile(const QString& fileName);

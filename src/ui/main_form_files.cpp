@@ -10,6 +10,7 @@
 #include <QSettings>
 
 #include "records/field_parsing.h"
+#include "report/strip_dxf.h"
 #include "ui/main_form.h"
 #include "ui/project_document.h"
 #include "ui/ui_text.h"
@@ -124,6 +125,19 @@ void TMainForm::FilePrint() {
 void TMainForm::FilePrinterSetup() {
     QPageSetupDialog dialog(&Printer(), this);
     dialog.exec();
+}
+
+void TMainForm::FileExport() {
+    // The drawing shows the sheet parts as laid out; a new project lays them out first.
+    document_->EnsureSheetParts();
+    const QString project = QFileInfo(document_->FileName()).completeBaseName();
+    const QString start = (project.isEmpty() ? QStringLiteral("strip") : project) + QStringLiteral(".dxf");
+    const QString title = WithoutAccelerator(document_->Text(201, 9)).remove(QStringLiteral("...")).trimmed();
+    const QString path = prompts_.saveFileName(title, start, document_->Text(201, 10));
+    if (path.isEmpty()) return;
+    if (!WriteStripDxf(document_->Model(), path.toStdString())) {
+        ShowMessage(QMessageBox::Critical, document_->Text(111, 1), document_->Text(201, 11));
+    }
 }
 
 void TMainForm::FileExit() { close(); }

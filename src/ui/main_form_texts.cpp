@@ -44,6 +44,7 @@ constexpr TextPlace kItemTexts[] = {
     {"FileSaveAsItem", 201, 5},
     {"FilePrintItem", 201, 6},
     {"FilePrinterSetupItem", 201, 7},
+    {"FileExportItem", 201, 9},
     {"FileExitItem", 201, 8},
     {"InputProjectDataItem", 202, 2},
     {"InputSpansItem", 202, 3},

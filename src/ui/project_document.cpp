@@ -15,7 +15,8 @@
 namespace kirvos {
 
 // One accepted change of the project input: the input before and after it. Undo and redo restore
-// a whole snapshot, so an undo can never apply a wrong inverse.
+// a whole snapshot, so an undo can never apply a wrong inverse. A change the design does not read
+// (the covered width) keeps the results either way.
 class ProjectInputCommand : public QUndoCommand {
 public:
     ProjectInputCommand(ProjectDocument& document, const QString& text, ProjectInput before,
@@ -24,12 +25,13 @@ public:
           document_(document),
           before_(std::move(before)),
           after_(std::move(after)),
-          refresh_(std::move(refresh)) {}
+          refresh_(std::move(refresh)),
+          keepResults_(SameDesignInput(before_, after_)) {}
 
-    void undo() override { document_.ApplyInput(&before_, refresh_); }
+    void undo() override { document_.ApplyInput(&before_, refresh_, keepResults_); }
     void redo() override {
         // The change of a new command is already in the model.
-        document_.ApplyInput(firstRedo_ ? nullptr : &after_, refresh_);
+        document_.ApplyInput(firstRedo_ ? nullptr : &after_, refresh_, keepResults_);
         firstRedo_ = false;
     }
 
@@ -38,6 +40,7 @@ private:
     const ProjectInput before_;
     const ProjectInput after_;
     const RefreshCodes refresh_;
+    const bool keepResults_;
     bool firstRedo_ = true;
 };
 
@@ -123,7 +126,16 @@ bool ProjectDocument::SettleStartingInput(const ProjectInput& input, const Refre
     return true;
 }
 
-void ProjectDocument::ApplyInput(const ProjectInput* input, const RefreshCodes& refresh) {
+void ProjectDocument::ApplyInput(const ProjectInput* input, const RefreshCodes& refresh, bool keepResults) {
+    if (keepResults) {
+        // Only what the design does not read changed: the results still hold.
+        if (input != nullptr) model_->CoveredWidth = input->CoveredWidth;
+        ++revision_;
+        emit inputChanged();
+        ListRefresh(refresh);
+        RefreshWindows();
+        return;
+    }
     if (input != nullptr) {
         // The report language is the print window's choice, not an edit: undo and redo keep it.
         const int reportLanguage = model_->ReportLanguage;

@@ -21,8 +21,9 @@
 //         document.Commit(windowTitle(), input, {1, 4, 5});
 // Every command, when it is done, undone or redone: the model takes the command's snapshot (only
 // when undoing or redoing; a new command's change is already in the model), the results are
-// cleared and ResultsValid becomes 0, the command's window codes are listed in RefreshList and the
-// refresh protocol runs. Nothing else may change the project input.
+// cleared and ResultsValid becomes 0 (except for a change the design does not read, the covered
+// width of the order list: SameDesignInput), the command's window codes are listed in RefreshList
+// and the refresh protocol runs. Nothing else may change the project input.
 //
 // Refresh protocol: RefreshList (20 entries in the model) holds window codes in order, 0 ending the
 // list. RefreshWindows() empties the list and emits refreshRequested(code) once per listed code in
@@ -190,8 +191,9 @@ signals:
 private:
     friend class ProjectInputCommand;
     // The model takes a command's snapshot (undo, redo) or keeps the change already made (first
-    // redo); then results are cleared and the windows refreshed.
-    void ApplyInput(const ProjectInput* input, const RefreshCodes& refresh);
+    // redo); then results are cleared (unless keepResults: the change is one the design does not
+    // read, SameDesignInput) and the windows refreshed.
+    void ApplyInput(const ProjectInput* input, const RefreshCodes& refresh, bool keepResults = false);
     void ClearResults();
     void StartClean();
     void SetModifiedSignal();

@@ -40,6 +40,7 @@ inline void Populate(KAIKKI_data& m) {
     m.RoofSlope = 12.25;
     m.CantileverDeflectionThreshold = 3.5;
     m.CantileverDeflectionLimit = 150.0;
+    m.CoveredWidth = 18600.0;
 
     m.Spans.Clear();
     AddSpan(m, "uloke", 1200);

@@ -80,6 +80,7 @@ TEST_F(ProjectFileTest, EveryGroupReadsBackUnchanged) {
     EXPECT_STREQ(read.SheetParts.Text(0, 1), "Support moment B");
     EXPECT_EQ(read.SheetParts.Int(1, 2), -2);
     EXPECT_DOUBLE_EQ(read.DiaphragmParameters.Value(31), 17.5);
+    EXPECT_DOUBLE_EQ(read.CoveredWidth, 18600.0);
 }
 
 TEST_F(ProjectFileTest, FileLayout) {
@@ -89,7 +90,7 @@ TEST_F(ProjectFileTest, FileLayout) {
     m.BuildProjectText(text);
     const std::vector<std::pair<int, int>> counts = {
         {1, 4}, {101, 12}, {102, 1}, {103, 1}, {201, 5}, {202, 2}, {211, 4}, {212, 1}, {221, 14},
-        {222, 27}, {231, 2}, {241, 18}, {251, 1}, {261, 6}, {262, 8}, {271, 74}, {291, 9}, {999, 0}};
+        {222, 27}, {231, 2}, {241, 18}, {251, 1}, {261, 6}, {262, 8}, {271, 74}, {291, 9}, {301, 1}, {999, 0}};
     for (auto [group, lines] : counts) EXPECT_EQ(text.LineCount(group), lines) << group;
     EXPECT_TRUE(text.HasGroup(999));
     EXPECT_STREQ(text.Line(1, 1), "KIRVOS");
@@ -109,6 +110,7 @@ TEST_F(ProjectFileTest, FileLayout) {
     EXPECT_STREQ(text.Line(271, 1), "0.125");    // grid row 1, column 1
     EXPECT_STREQ(text.Line(271, 2), "0.625");    // grid row 2, column 1
     EXPECT_STREQ(text.Line(291, 1), "1;1.000");
+    EXPECT_STREQ(text.Line(301, 1), "18600");
     EXPECT_EQ(text.Lines().back(), "[ ==== 999 ==== ]");
 
     // Empty tables write no group, except the spans, the supports and the diaphragm parameters,
@@ -124,7 +126,7 @@ TEST_F(ProjectFileTest, FileLayout) {
         EXPECT_TRUE(text.HasGroup(group)) << group;
         EXPECT_EQ(text.LineCount(group), 0) << group;
     }
-    for (int group : {1, 101, 102, 103, 202, 212, 222, 231, 241, 251, 271, 999}) {
+    for (int group : {1, 101, 102, 103, 202, 212, 222, 231, 241, 251, 271, 301, 999}) {
         EXPECT_TRUE(text.HasGroup(group)) << group;
     }
 }
@@ -280,6 +282,10 @@ TEST_F(ProjectFileTest, EveryErrorHasItsCodeAndMessageAndKeepsTheOpenProject) {
          "Group 291, line 3: return value=-2 (x;1)"},
         {"diaphragm key twice", [](FileEdit& f) { f.Set(291, 2, "1;5"); }, -291,
          "Group 291, line 2: return value=-1 (1;5)"},
+        {"covered width negative", [](FileEdit& f) { f.Set(301, 1, "-1"); }, -1,
+         "Error in group 301, Error number = 1"},
+        {"covered width empty", [](FileEdit& f) { f.RemoveLine(301, 1); }, -301,
+         "Error in group 301 (data amount)"},
     };
 
     // The open project: another project read from its own file.
@@ -336,6 +342,7 @@ TEST_F(ProjectFileTest, AbsentGroupsKeepOrClearAsTheFileSays) {
     edit.RemoveGroup(281);   // sheet parts: none
     edit.RemoveGroup(261);   // designer lines: none
     edit.RemoveGroup(262);
+    edit.RemoveGroup(301);   // covered width: a file from before it was kept has none
     for (int n = 0; n < 3; ++n) edit.lines.push_back("");
     edit.lines.insert(edit.lines.begin() + edit.Header(271),
                       {"[ ==== 262 ==== ]", "customer", "site", "revision"});
@@ -349,6 +356,7 @@ TEST_F(ProjectFileTest, AbsentGroupsKeepOrClearAsTheFileSays) {
     AddSpan(model, "uloke", 0);
     model.CantileverDeflectionThreshold = 4.25;
     model.DiaphragmParameters.Set(12, 777.0);
+    model.CoveredWidth = 36000.0;
     model.BuildSheetParts(1);
     const int ints[5] = {0, 0, 0, 0, 0};
     const double reals[5] = {0, 100, 1, 1, 0};
@@ -360,6 +368,7 @@ TEST_F(ProjectFileTest, AbsentGroupsKeepOrClearAsTheFileSays) {
     EXPECT_EQ(model.Supports.Count(), 2);
     EXPECT_DOUBLE_EQ(model.CantileverDeflectionThreshold, 4.25);
     EXPECT_DOUBLE_EQ(model.DiaphragmParameters.Value(12), 777.0);
+    EXPECT_DOUBLE_EQ(model.CoveredWidth, 0.0) << "not the open project's width";
     EXPECT_EQ(model.SheetParts.Count(), 0);
     EXPECT_EQ(model.Loads.Count(), 14) << "the file's loads replace the open ones";
     EXPECT_EQ(model.Spans.SelectedSpan, 2) << "selections come from the file";

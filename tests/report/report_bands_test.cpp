@@ -47,9 +47,11 @@ TEST(ReportBands, SectionListFollowsTheDiaphragmSwitch) {
     auto p = MakeReportProject();
     p->DiaphragmOn = 0;
     std::vector<ReportSectionItem> items = ReportSectionItems(*p);
-    ASSERT_EQ(items.size(), 10u);
+    ASSERT_EQ(items.size(), 11u);
     EXPECT_TRUE(std::none_of(items.begin(), items.end(), [](auto& i) { return i.Code == kSectionDiaphragm; }));
-    // The curves start unchecked, everything else checked.
+    EXPECT_EQ(items.back().Code, kSectionOrderList);
+    EXPECT_EQ(items.back().TextNumber, 12);
+    // The curves and the order list start unchecked, everything else checked.
     for (const ReportSectionItem& item : items)
         EXPECT_EQ(item.Checked, item.Code <= 10 || item.Code > 20) << item.Code;
     // Even when asked for, no diaphragm band while the diaphragm action is off.
@@ -57,10 +59,11 @@ TEST(ReportBands, SectionListFollowsTheDiaphragmSwitch) {
 
     p->DiaphragmOn = 1;
     items = ReportSectionItems(*p);
-    ASSERT_EQ(items.size(), 11u);
-    EXPECT_EQ(items.back().Code, kSectionDiaphragm);
-    EXPECT_EQ(items.back().TextNumber, 11);
-    EXPECT_TRUE(items.back().Checked);
+    ASSERT_EQ(items.size(), 12u);
+    const ReportSectionItem& diaphragm = items[items.size() - 2];
+    EXPECT_EQ(diaphragm.Code, kSectionDiaphragm);
+    EXPECT_EQ(diaphragm.TextNumber, 11);
+    EXPECT_TRUE(diaphragm.Checked);
     EXPECT_NE(Find(ReportBands(*p, DefaultPrintSelection(*p)), Kind::Diaphragm), nullptr);
 }
 
@@ -81,6 +84,8 @@ TEST(ReportBands, BandsKeepTheReportOrderWhateverTheChoiceOrder) {
         {{12}, {Kind::ShearCurve}},
         // No fastener block chosen: no fastener band.
         {{21, 4, 1}, {Kind::MainData, Kind::Diaphragm, Kind::Design}},
+        // The order list closes the report.
+        {{14, 7, 4}, {Kind::Design, Kind::Fasteners, Kind::OrderList}},
     };
     for (const Case& c : cases) EXPECT_EQ(Kinds(ReportBands(*p, Select(c.codes))), c.bands);
 

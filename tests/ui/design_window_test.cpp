@@ -21,6 +21,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextBlock>
+#include <QLineEdit>
 #include <QTextEdit>
 #include <QUndoStack>
 
@@ -550,6 +551,66 @@ private slots:
         QCOMPARE(QApplication::clipboard()->text().replace(QLatin1Char('\n'), QChar::ParagraphSeparator),
                  shown(fasteners));
         QVERIFY(!fasteners->textCursor().hasSelection());
+    }
+
+    // The order list counts with the covered width typed beside it: a new width is one undo step
+    // that keeps the results (the design does not read it), a bad one is refused with its range.
+    // Both CSV files are saved where the designer chooses, and a failed save is said.
+    void OrderListAndCsvFiles() {
+        ClickDesign();
+        QCOMPARE(Model().ResultsValid, 1);
+        Find<QTabWidget>("PageControl1")->setCurrentIndex(1);
+        Find<QTabWidget>("PageControl2")->setCurrentIndex(2);
+        auto* view = Find<QTextEdit>("RichEdit3");
+        auto* width = Find<QLineEdit>("CoveredWidthEdit");
+        QCOMPARE(width->text(), QStringLiteral("24000"));
+        QVERIFY(view->toPlainText().contains("Sheets side by side\t26"));
+
+        auto type = [&](const QString& text) {
+            width->setFocus();
+            width->selectAll();
+            QTest::keyClicks(width, text);
+            QTest::keyClick(width, Qt::Key_Return);
+        };
+        const int steps = f->document().UndoStack().count();
+        type(QStringLiteral("36000"));  // 36000 / 930 = 38.7: 39 sheets
+        QCOMPARE(Model().CoveredWidth, 36000.0);
+        QCOMPARE(Model().ResultsValid, 1);
+        QCOMPARE(f->document().UndoStack().count(), steps + 1);
+        QVERIFY(view->toPlainText().contains("Sheets side by side\t39"));
+        f->document().UndoStack().undo();
+        QCOMPARE(Model().CoveredWidth, 24000.0);
+        QCOMPARE(Model().ResultsValid, 1);
+
+        const std::size_t messages = f->messages.size();
+        type(QStringLiteral("-5"));
+        QCOMPARE(Model().CoveredWidth, 24000.0);
+        QCOMPARE(f->messages.size(), messages + 1);
+        QCOMPARE(f->messages.back().icon, QMessageBox::Question);
+        QVERIFY(f->messages.back().text.contains("0-1000000 mm"));
+        QCOMPARE(width->text(), QStringLiteral("24000"));
+
+        QString target;
+        f->form->Prompts().saveFileName = [&](const QString&, const QString& start, const QString& filter) {
+            [&] { QVERIFY(filter.contains("*.csv")); }();
+            return folder.filePath(start);
+        };
+        QTest::mouseClick(Find<QPushButton>("SaveOrderListBTN"), Qt::LeftButton);
+        QFile order(folder.filePath("roof_three_spans-order-list.csv"));
+        QVERIFY(order.open(QIODevice::ReadOnly));
+        QVERIFY(order.readAll().startsWith("ORDER LIST\r\n"));
+        QTest::mouseClick(Find<QPushButton>("SaveChecksBTN"), Qt::LeftButton);
+        QFile checks(folder.filePath("roof_three_spans-checks.csv"));
+        QVERIFY(checks.open(QIODevice::ReadOnly));
+        QVERIFY(checks.readLine().startsWith("Part,Place,Check,Value,"));
+
+        f->form->Prompts().saveFileName = [&](const QString&, const QString&, const QString&) {
+            return folder.filePath("missing/checks.csv");
+        };
+        QTest::mouseClick(Find<QPushButton>("SaveChecksBTN"), Qt::LeftButton);
+        QCOMPARE(f->messages.size(), messages + 2);
+        QCOMPARE(f->messages.back().icon, QMessageBox::Critical);
+        f->form->Prompts().saveFileName = [](const QString&, const QString&, const QString&) { return QString(); };
     }
 };
 

@@ -3,6 +3,7 @@
 // that leave the program.
 
 #include <QAction>
+#include <QDir>
 #include <QDropEvent>
 #include <QFile>
 #include <QLabel>
@@ -493,6 +494,36 @@ private slots:
         QVERIFY(f.form->windowTitle().endsWith("roof.ws1"));
         QCOMPARE(f.form->RecentProjects().first(), folder.filePath("roof.ws1"));
         QVERIFY(!f.document().IsModified());
+    }
+
+    // File, Export writes the strip as a drawing file where the designer chooses; a new project's
+    // sheet parts are laid out first; a failed write is said.
+    void ExportWritesTheDrawing() {
+        test::MainFormFixture f({}, nullptr);
+        QTemporaryDir folder;
+        QString offered;
+        f.form->Prompts().saveFileName = [&](const QString&, const QString& start, const QString& filter) {
+            offered = filter;
+            return folder.filePath(start);
+        };
+        f.form->FileExport();
+        QVERIFY(offered.contains("*.dxf"));
+        QVERIFY(f.document().Model().SheetParts.Count() > 0);
+        QFile drawing(folder.filePath("strip.dxf"));
+        QVERIFY(drawing.open(QIODevice::ReadOnly));
+        const QByteArray text = drawing.readAll();
+        QVERIFY(text.contains("SHEETS-2"));
+        QVERIFY(text.trimmed().endsWith("EOF"));
+        QVERIFY(f.messages.empty());
+
+        f.form->Prompts().saveFileName = [&](const QString&, const QString&, const QString&) {
+            return folder.filePath("missing/strip.dxf");
+        };
+        f.form->FileExport();
+        QCOMPARE(f.messages.size(), size_t(1));
+        QCOMPARE(f.messages[0].icon, QMessageBox::Critical);
+        // Nothing left behind beside the drawing written before.
+        QCOMPARE(QDir(folder.path()).entryList(QDir::Files), QStringList{QStringLiteral("strip.dxf")});
     }
 
     void SaveOfAProjectWithoutAFileAsksForAName() {

@@ -88,11 +88,12 @@ private slots:
         window_->show();
         auto* sections = Find<QListWidget>("CheckListBox1");
         QCOMPARE(f_->document().Model().DiaphragmOn, 0);
-        QCOMPARE(Codes(sections), (std::vector<int>{1, 2, 3, 11, 12, 13, 4, 5, 6, 7}));
+        QCOMPARE(Codes(sections), (std::vector<int>{1, 2, 3, 11, 12, 13, 4, 5, 6, 7, 14}));
         for (int i = 0; i < sections->count(); ++i) {
             const int code = sections->item(i)->data(Qt::UserRole).toInt();
             QCOMPARE(sections->item(i)->checkState() == Qt::Checked, code <= 10 || code > 20);
-            QCOMPARE(sections->item(i)->text(), f_->document().Text(462, i + 1));
+            // Texts 1 to 10 in list order; the order list's is 12 (11 names the diaphragm).
+            QCOMPARE(sections->item(i)->text(), f_->document().Text(462, code == 14 ? 12 : i + 1));
         }
         auto* languages = Find<QComboBox>("ComboBox1");
         QCOMPARE(languages->count(), 2);
@@ -108,11 +109,12 @@ private slots:
         QCOMPARE(test::RepeatedMnemonics(letters), QStringList());
         window_->hide();
 
-        // With diaphragm action on the list ends with its item, checked.
+        // With diaphragm action on its item comes before the order list, checked.
         f_->document().Edit("Diaphragm", [](KAIKKI_data& m) { m.DiaphragmOn = 1; }, {});
         window_->show();
-        QCOMPARE(Codes(sections), (std::vector<int>{1, 2, 3, 11, 12, 13, 4, 5, 6, 7, 21}));
+        QCOMPARE(Codes(sections), (std::vector<int>{1, 2, 3, 11, 12, 13, 4, 5, 6, 7, 21, 14}));
         QCOMPARE(sections->item(10)->checkState(), Qt::Checked);
+        QCOMPARE(sections->item(10)->text(), f_->document().Text(462, 11));
         QVERIFY(window_->SectionChecked(21));
     }
 
