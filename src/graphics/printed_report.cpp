@@ -22,6 +22,7 @@
 #include <cmath>
 
 #include "graphics/pdf_document_info.h"
+#include "records/atomic_file.h"
 #include "graphics/picture_file.h"
 #include "graphics/report_pictures.h"
 #include "graphics/rich_text_document.h"
@@ -463,12 +464,11 @@ std::vector<std::string> SvgPageFiles(const std::string& path, int pages) {
 namespace {
 
 bool WritePdf(const PrintedReport& report, const std::string& path, const ReportMetadata& metadata, bool archive) {
-    const QString name = QString::fromStdString(path);
-    {
-        // QPdfWriter does not tell when it cannot open its file: try it first.
-        QFile probe(name);
-        if (!probe.open(QIODevice::WriteOnly | QIODevice::Truncate)) return false;
-    }
+    // Written to a temporary beside the file and renamed over it when complete (QPdfWriter does not
+    // tell when it cannot open its file: the temporary exists and may be written).
+    AtomicFile file(path);
+    if (!file.Open()) return false;
+    const QString name = QString::fromStdString(file.Path());
     PdfDocumentInfo info;
     info.Title = metadata.Title;
     info.Author = metadata.Author;
@@ -488,7 +488,7 @@ bool WritePdf(const PrintedReport& report, const std::string& path, const Report
         if (!report.Print(writer)) return false;
     }
     // Author, subject and keywords go into the document information after the pages.
-    return QFile(name).size() > 0 && AppendPdfDocumentInfo(path, info);
+    return QFile(name).size() > 0 && AppendPdfDocumentInfo(file.Path(), info) && file.Commit();
 }
 
 bool WriteSvgPages(const PrintedReport& report, const std::string& path) {

@@ -405,16 +405,14 @@ void StructurePicture::LabelOverhang(double& left, double& right) {
     left = 0.0;
     right = 0.0;
     // The cantilevers' lengths beside the dimension line's ends.
-    const JanneVektori& spans = m_.Spans;
     const QFontMetricsF dimensionText(font_, p_.device());
     const double d = kTick * T_;
-    auto textWidth = [&](double length) {
-        return dimensionText.horizontalAdvance(Q(FormatText("%.0f", {length}))) / f_.DevicePerMm() * f_.Scale();
-    };
-    if (spans.Count() > 1 && spans.Real(0, 0) > 0.0)
-        left = std::max(left, f_.WindowX0() - (-2.0 * d - textWidth(spans.Real(0, 0))));
-    if (spans.Count() > 1 && spans.Real(spans.Count() - 1, 0) > 0.0)
-        right = std::max(right, T_ + 2.0 * d + textWidth(spans.Real(spans.Count() - 1, 0)) - f_.WindowX1());
+    for (const DimensionText& t : DimensionTexts(m_)) {
+        const double width = dimensionText.horizontalAdvance(Q(t.text)) / f_.DevicePerMm() * f_.Scale();
+        if (t.place == DimensionTextPlace::BeforeStart)
+            left = std::max(left, f_.WindowX0() - (t.x - 2.0 * d - width));
+        if (t.place == DimensionTextPlace::AfterEnd) right = std::max(right, t.x + 2.0 * d + width - f_.WindowX1());
+    }
 
     const KuormaVektori& loads = m_.Loads;
     if (o_.loads != 1 || !loads.DrawRecordLoads) return;

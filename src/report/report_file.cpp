@@ -2,9 +2,9 @@
 
 #include <algorithm>
 #include <cctype>
-#include <fstream>
 
 #include "project/data_path.h"
+#include "records/atomic_file.h"
 #include "project/project_model.h"
 #include "report/report_documents.h"
 #include "report/report_sections.h"
@@ -23,11 +23,9 @@ std::string ReportExtension(const std::string& path) {
 }
 
 bool WriteWholeFile(const std::string& path, const std::string& text) {
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    if (!out) return false;
-    out << text;
-    out.close();
-    return static_cast<bool>(out);
+    // Through a temporary beside it: the file holds the old report or the new one, never a part.
+    std::string error;
+    return WriteFileWhole(path, text, error);
 }
 
 int SelectReportLanguage(KAIKKI_data& project, int language) {
