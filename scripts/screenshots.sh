@@ -2,7 +2,8 @@
 # Renders every window of the desktop program, with an example project open, to PNG files in
 # docs/screenshots/ (offscreen platform, main window 1280 x 800, no display needed).
 # Also writes the printed report of the example, docs/report-example.pdf, with its pages as
-# docs/screenshots/report-page-N.png.
+# docs/screenshots/report-page-N.png, and the pages of the diaphragm example's report in English and
+# Finnish as docs/screenshots/report-diaphragm-en-N.png and -fi-N.png.
 # Usage: bash scripts/screenshots.sh [build-folder] [FILE.ws1]
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
@@ -20,3 +21,15 @@ cmake --build "$build" -j"$(nproc)" --target kirvos-cli
   --report docs/report-example.pdf --sections all --date 12.12.2026 >/dev/null)
 rm -f "$top"/docs/screenshots/report-page-*.png
 pdftoppm -r 96 -png "$top/docs/report-example.pdf" "$top/docs/screenshots/report-page"
+
+# The report with diaphragm action and the longest result lines, in English and in Finnish, as
+# page images at 70 dots per inch (docs/screenshots/report-diaphragm-en-N.png, -fi-N.png).
+for language in 1 2; do
+  code=$([ "$language" = 1 ] && echo en || echo fi)
+  pdf=$(mktemp --suffix=.pdf)
+  (cd "$top" && "$build/bin/kirvos-cli" design examples/roof_diaphragm.ws1 --report "$pdf" --sections all \
+    --report-language "$language" --date 12.12.2026 >/dev/null)
+  rm -f "$top"/docs/screenshots/report-diaphragm-"$code"-*.png
+  pdftoppm -r 70 -png "$pdf" "$top/docs/screenshots/report-diaphragm-$code"
+  rm -f "$pdf"
+done

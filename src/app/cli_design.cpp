@@ -31,7 +31,7 @@ namespace {
 
 constexpr const char* kUsage =
     "usage: kirvos-cli design FILE.ws1 [--program-dir DIR] [--json OUT|-] "
-    "[--report OUT.pdf|.svg|.rtf|.html|.txt [--sections LIST] [--black-and-white] [--date TEXT]] "
+    "[--report OUT.pdf|.svg|.rtf|.odt|.html|.txt [--sections LIST] [--black-and-white] [--date TEXT] [--pdfa]] "
     "[--report-language N] [--save OUT.ws1] [--picture OUT.svg|.png|.pdf [--loads]] "
     "[--curves moment|shear|deflection OUT.svg|.png|.pdf] [--order-list OUT.csv] [--checks OUT.csv] "
     "[--dxf OUT.dxf]";

@@ -83,7 +83,8 @@ int Write(KAIKKI_data& model, const std::string& path, const PrintSelection& sel
 #ifdef KIRVOS_WITH_GRAPHICS
     // Only a report with pictures needs the drawing's application.
     if (const std::string extension = ReportExtension(path);
-        extension == "pdf" || extension == "svg" || extension == "rtf" || extension == "html" || extension == "htm")
+        extension == "pdf" || extension == "svg" || extension == "rtf" || extension == "odt" || extension == "html" ||
+        extension == "htm")
         drawing.Need(false);
     return WritePrintedReport(model, path, selection, language);
 #else
@@ -120,6 +121,8 @@ int ParseReportOption(int argc, char** argv, int& i, ReportRequest& request, std
                     "design, support-fasteners, joint-fasteners, lap-fasteners, diaphragm, order-list, fasteners or all";
     } else if (option == "--black-and-white") {
         request.blackAndWhite = true;
+    } else if (option == "--pdfa") {
+        request.archive = true;
     } else if (option == "--date") {
         request.dateGiven = true;
         if (!value(request.date)) error = "--date needs the text of the date";
@@ -137,14 +140,15 @@ bool DrawsCharts(const ReportRequest& request) {
 
 std::string CheckReportRequest(const ReportRequest& request) {
     if (request.file.empty()) {
-        if (request.sectionsGiven || request.blackAndWhite || request.dateGiven)
-            return "--sections, --black-and-white and --date go with --report";
+        if (request.sectionsGiven || request.blackAndWhite || request.dateGiven || request.archive)
+            return "--sections, --black-and-white, --date and --pdfa go with --report";
         return {};
     }
+    if (request.archive && ReportExtension(request.file) != "pdf") return "--pdfa goes with a .pdf report";
 #ifndef KIRVOS_WITH_GRAPHICS
     if (const std::string extension = ReportExtension(request.file); extension == "pdf" || extension == "svg")
         return "a .pdf or .svg report needs the drawing layer (Qt), and this kirvos-cli was built without it "
-               "(KIRVOS_CORE_ONLY); .txt, .html and .rtf are written without pictures";
+               "(KIRVOS_CORE_ONLY); .txt, .html, .rtf and .odt are written without pictures";
 #endif
     return {};
 }
@@ -156,6 +160,7 @@ int WriteReport(KAIKKI_data& model, const ReportRequest& request, DrawingSession
     if (request.sectionsGiven) selection.Sections = request.sections;
     selection.Colour = request.blackAndWhite ? 0 : 1;
     selection.Date = request.dateGiven ? request.date : Today();
+    selection.Archive = request.archive ? 1 : 0;
 
     // The language asked for must exist; the project's own language falls back to the texts loaded.
     const int language = request.language > 0 ? request.language : model.ReportLanguage;
@@ -163,9 +168,9 @@ int WriteReport(KAIKKI_data& model, const ReportRequest& request, DrawingSession
     if (status == kReportNoLanguage && request.language == 0) status = Write(model, request.file, selection, 0, drawing);
     if (status == kReportWritten) return 0;
 #ifdef KIRVOS_WITH_GRAPHICS
-    const char* formats = "the report format must be .pdf, .svg, .rtf, .html or .txt";
+    const char* formats = "the report format must be .pdf, .svg, .rtf, .odt, .html or .txt";
 #else
-    const char* formats = "the report format must be .txt, .html or .rtf";
+    const char* formats = "the report format must be .txt, .html, .rtf or .odt";
 #endif
     const char* why = status == kReportUnknownFormat  ? formats
                       : status == kReportNoLanguage   ? "no report texts for that language beside the program"

@@ -1,6 +1,6 @@
 #pragma once
 // The report options of kirvos-cli design, the print window's choices on the command line:
-//   --report OUT.pdf|.svg|.rtf|.html|.htm|.txt   the format from the extension
+//   --report OUT.pdf|.svg|.rtf|.odt|.html|.htm|.txt   the format from the extension
 //   --sections LIST        items of the print window's list, by name or code, comma separated:
 //                          main (1), structure (2), loads (3), moment (11), shear (12),
 //                          deflection (13), design (4), support-fasteners (5), joint-fasteners (6),
@@ -10,6 +10,7 @@
 //   --report-language N    the report language (lang10N.dat)
 //   --black-and-white      texts and pictures without colour
 //   --date TEXT            the page header's date (default: today, YYYY-MM-DD)
+//   --pdfa                 a .pdf for the archive: PDF/A-1b
 // A kirvos-cli built without the drawing layer (KIRVOS_CORE_ONLY) writes .txt, .html and .rtf
 // without pictures and refuses .pdf and .svg.
 
@@ -27,6 +28,7 @@ struct ReportRequest {
     std::vector<int> sections;    // empty with sectionsGiven false: the print window's start
     bool sectionsGiven = false;
     bool blackAndWhite = false;
+    bool archive = false;         // --pdfa
     std::string date;             // empty with dateGiven false: today
     bool dateGiven = false;
 };

@@ -115,8 +115,8 @@ struct EndCollector {
 };
 
 void Store(KAIKKI_data& model, int part, int kind, int span, double x, double use, double value, double second,
-           double third = 0.0) {
-    model.DesignResults.StoreMax(part, kind, span, x, use, value, second, third);
+           double third = 0.0, double shearRatio = 0.0) {
+    model.DesignResults.StoreMax(part, kind, span, x, use, value, second, third, shearRatio);
 }
 
 // The record arrays of a connection check at x; place is the support index or part number (0 at a
@@ -203,7 +203,8 @@ void SupportChecks(KAIKKI_data& model, const SupportPlace& place, int number, in
         const double sum = rm * rm + rv * rv;
         // Shear below half the resistance does not reduce the moment resistance (EN 1993-1-3 6.1.10);
         // above it, the quadratic sum stands for (6.27) on the safe side.
-        Store(model, number, Check::kMomentShear, 0, x, hasM && hasV && rv >= 0.5 ? sum * 100.0 : 0.0, sum, M, V);
+        Store(model, number, Check::kMomentShear, 0, x, hasM && hasV && rv >= 0.5 ? sum * 100.0 : 0.0, sum, M, V,
+              hasM && hasV ? rv : 0.0);
     }
 
     // Fasteners to the support: the whole support's reaction, or the part's own uplift where one

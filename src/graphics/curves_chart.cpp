@@ -17,6 +17,7 @@
 #include <utility>
 #include <vector>
 
+#include "graphics/rich_text_document.h"
 #include "project/project_model.h"
 
 namespace kirvos {
@@ -65,8 +66,14 @@ void SetRange(QValueAxis* axis, double low, double high) {
 
 }  // namespace
 
+// Room kept between the outermost value and the plot's edge, pixels of 96 per inch: a marker, a
+// gap and a label, so that nothing is cut by the plot's frame.
+constexpr double kMarkerRadius = 5.5;
+constexpr double kLabelGap = 3.0;
+
 // The texts of the chart's marks (support letters, span extremes, the allowed-deflection label),
-// placed at their points whenever the chart lays out its plot.
+// placed whenever the chart lays out its plot: each at the first of its candidate places that lies
+// inside the plot and covers no label placed before it, no marker, no curve and no limit line.
 class CurveLabelsItem : public QGraphicsItem {
 public:
     explicit CurveLabelsItem(QChart* chart) : QGraphicsItem(chart), chart_(chart) { setZValue(100.0); }
@@ -83,60 +90,119 @@ public:
 
     QRectF boundingRect() const override { return chart_->boundingRect(); }
 
+    // Sized in the scene's pixels (96 per inch), in which the chart lays out its own texts: a size
+    // in points would follow the device, and a scene drawn scaled onto a printer or a PDF page
+    // would show the labels that many times too large.
+    static QFont LabelFont() {
+        QFont font(ReportFontFamily());
+        font.setPixelSize(static_cast<int>(std::lround(kLabelPoints * 96.0 / 72.0)));
+        return font;
+    }
+
     void paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*) override {
         if (data_ == nullptr || reference_ == nullptr) return;
-        // Sized in the scene's pixels (96 per inch), in which the chart lays out its own texts: a
-        // size in points would follow the device, and a scene drawn scaled onto a printer or a PDF
-        // page would show the labels that many times too large.
-        QFont font;
-        font.setPixelSize(static_cast<int>(std::lround(kLabelPoints * 96.0 / 72.0)));
+        const QFont font = LabelFont();
         painter->setFont(font);
         painter->setPen(Qt::black);
         const QFontMetricsF metrics(font);
-        const double gap = 7.0;  // clear of the marker
+        const QRectF plot = chart_->plotArea();
+        auto at = [&](double x, double y) { return chart_->mapToPosition(QPointF(x, y), reference_); };
 
-        // above: text bottom at the point minus gap; otherwise text top at the point plus gap. A
-        // label that would cover one already placed moves further out (neighbouring spans often
-        // share an extreme at their support); one repeating a neighbour's text is left out.
-        std::vector<std::pair<QRectF, QString>> placed;
-        auto text = [&](QPointF at, const QString& s, bool above, int align) {
-            const double width = metrics.horizontalAdvance(s);
-            const double height = metrics.height();
-            const double left = align > 0 ? at.x() : at.x() - width / 2.0;
-            QRectF box(left, above ? at.y() - gap - height : at.y() + gap, width, height);
-            // Kept inside the plot: past its edge the label would cover the axis labels.
-            const QRectF plot = chart_->plotArea();
-            if (box.top() < plot.top() || box.bottom() > plot.bottom()) {
-                above = !above;
-                box.moveTop(above ? at.y() - gap - height : at.y() + gap);
-            }
-            for (int tries = 0; tries < 4; ++tries) {
-                const auto hit =
-                    std::find_if(placed.begin(), placed.end(), [&](const auto& p) { return p.first.intersects(box); });
-                if (hit == placed.end()) break;
-                if (hit->second == s) return;
-                box.translate(0.0, above ? -height : height);
-            }
-            placed.emplace_back(box, s);
-            // On white, so the dense hatching at the supports does not hide the text.
-            painter->fillRect(box.adjusted(-1.0, 0.0, 1.0, 0.0), Qt::white);
-            painter->drawText(QPointF(box.left(), box.top() + metrics.ascent()), s);
-        };
-        for (const CurveLabel& label : data_->supports) {
-            text(chart_->mapToPosition(QPointF(label.x, 0.0), reference_), QString::fromStdString(label.text), false,
-                 0);
+        // What a label must not cover: the markers, the curves' segments and the limit lines.
+        std::vector<QRectF> blocked;
+        for (const CurveLabel& l : data_->supports) {
+            const QPointF p = at(l.x, 0.0);
+            blocked.emplace_back(p.x() - kMarkerRadius, p.y() - kMarkerRadius, 2 * kMarkerRadius, 2 * kMarkerRadius);
         }
+        for (const CurveLabel& l : data_->extremes) {
+            const QPointF p = at(l.x, l.y);
+            blocked.emplace_back(p.x() - kMarkerRadius, p.y() - kMarkerRadius, 2 * kMarkerRadius, 2 * kMarkerRadius);
+        }
+        std::vector<QLineF> lines;
+        auto addLines = [&](const std::vector<CurvePoint>& points) {
+            for (std::size_t i = 1; i < points.size(); ++i)
+                lines.emplace_back(at(points[i - 1].x, points[i - 1].y), at(points[i].x, points[i].y));
+        };
+        for (const PartCurves& part : data_->parts) {
+            addLines(part.hatch);
+            addLines(part.upper);
+        }
+        addLines(data_->limitLower);
+        addLines(data_->limitUpper);
+        addLines(data_->sheeting);
+
+        auto covers = [&](const QRectF& box) {
+            if (!plot.contains(box)) return true;
+            for (const QRectF& r : blocked)
+                if (r.intersects(box)) return true;
+            for (const QLineF& line : lines) {
+                if (box.contains(line.p1()) || box.contains(line.p2())) return true;
+                const QLineF edges[4] = {{box.topLeft(), box.topRight()},
+                                         {box.topRight(), box.bottomRight()},
+                                         {box.bottomRight(), box.bottomLeft()},
+                                         {box.bottomLeft(), box.topLeft()}};
+                for (const QLineF& edge : edges)
+                    if (line.intersects(edge, nullptr) == QLineF::BoundedIntersection) return true;
+            }
+            return false;
+        };
+        // Candidate places around a point, the preferred side (outward: away from the sheeting
+        // line) first, then beside it, then the other side, further out each time.
+        auto place = [&](QPointF p, const QString& text, bool outwardUp) {
+            const double w = metrics.horizontalAdvance(text) + 2.0;
+            const double h = metrics.height();
+            const double off = kMarkerRadius + 1.0;
+            std::vector<QRectF> candidates;
+            for (int far = 0; far < 3; ++far) {
+                const double d = off + far * h;
+                const QRectF up(p.x() - w / 2, p.y() - d - h, w, h);
+                const QRectF down(p.x() - w / 2, p.y() + d, w, h);
+                const QRectF right(p.x() + d, p.y() - h / 2, w, h);
+                const QRectF left(p.x() - d - w, p.y() - h / 2, w, h);
+                const QRectF upRight(p.x() + off, p.y() - d - h, w, h);
+                const QRectF upLeft(p.x() - off - w, p.y() - d - h, w, h);
+                const QRectF downRight(p.x() + off, p.y() + d, w, h);
+                const QRectF downLeft(p.x() - off - w, p.y() + d, w, h);
+                const QRectF outward[8] = {up, upRight, upLeft, right, left, down, downRight, downLeft};
+                const QRectF inward[8] = {down, downRight, downLeft, right, left, up, upRight, upLeft};
+                for (const QRectF& r : outwardUp ? outward : inward) candidates.push_back(r);
+            }
+            for (const QRectF& r : candidates) {
+                if (covers(r)) continue;
+                blocked.push_back(r);
+                painter->drawText(QPointF(r.left() + 1.0, r.top() + metrics.ascent()), text);
+                return;
+            }
+            // Nowhere free: the first place inside the plot, on white so that it stays legible.
+            for (const QRectF& r : candidates) {
+                if (!plot.contains(r)) continue;
+                blocked.push_back(r);
+                painter->fillRect(r, Qt::white);
+                painter->drawText(QPointF(r.left() + 1.0, r.top() + metrics.ascent()), text);
+                return;
+            }
+        };
+        // Up on the page is up in value unless the value axis is reversed.
+        const bool reversed = data_->inverted;
+        std::vector<std::pair<QPointF, std::string>> labelled;
         for (const CurveLabel& label : data_->extremes) {
-            const QPointF at = chart_->mapToPosition(QPointF(label.x, label.y), reference_);
-            const QPointF zero = chart_->mapToPosition(QPointF(label.x, 0.0), reference_);
-            text(at, QString::fromStdString(label.text), at.y() <= zero.y(), 0);
+            // Neighbouring spans often share an extreme at their support: it is labelled once.
+            const QPointF p = at(label.x, label.y);
+            if (std::any_of(labelled.begin(), labelled.end(), [&](const auto& l) {
+                    return l.second == label.text && QLineF(l.first, p).length() < 2.0 * kMarkerRadius;
+                }))
+                continue;
+            labelled.emplace_back(p, label.text);
+            place(p, QString::fromStdString(label.text), (label.y >= 0.0) != reversed);
         }
         if (!data_->limitLower.empty() && !data_->limitLabel.empty()) {
             const CurvePoint& first = data_->limitLower.front();
-            const QPointF at = chart_->mapToPosition(QPointF(first.x, first.y), reference_);
-            const QPointF zero = chart_->mapToPosition(QPointF(first.x, 0.0), reference_);
-            text(at + QPointF(4.0, 0.0), QString::fromStdString(data_->limitLabel), at.y() <= zero.y(), 1);
+            const CurvePoint& end = data_->limitLower.size() > 1 ? data_->limitLower[1] : first;
+            place(at((first.x + end.x) / 2.0, first.y), QString::fromStdString(data_->limitLabel),
+                  (first.y >= 0.0) != reversed);
         }
+        for (const CurveLabel& label : data_->supports)
+            place(at(label.x, 0.0), QString::fromStdString(label.text), false);
     }
 
 private:
@@ -153,13 +219,12 @@ CurvesChart::CurvesChart() {
     setPlotAreaBackgroundBrush(Qt::white);
     setPlotAreaBackgroundPen(QPen(QColor(192, 192, 192)));
     setMargins(QMargins(10, 10, 10, 10));
-    // "#,##0.00": a comma between thousands and "." for decimals, whatever the user's locale.
-    setLocale(QLocale(QLocale::English, QLocale::UnitedStates));
+    // Numbers with the decimal mark of the texts shown (Build) and never a thousands separator.
     setLocalizeNumbers(true);
 
-    QFont labels;
+    QFont labels(ReportFontFamily());
     labels.setPointSizeF(kLabelPoints);
-    QFont titles;
+    QFont titles(ReportFontFamily());
     titles.setPointSizeF(kTitlePoints);
     titles.setBold(true);
     setTitleFont(titles);
@@ -179,7 +244,45 @@ CurvesChart::CurvesChart() {
     addAxis(y, Qt::AlignLeft);
 
     labels_ = new CurveLabelsItem(this);
-    connect(this, &QChart::plotAreaChanged, this, [this](const QRectF&) { labels_->Relayout(); });
+    connect(this, &QChart::plotAreaChanged, this, [this](const QRectF&) {
+        FitToPlot();
+        labels_->Relayout();
+    });
+}
+
+void CurvesChart::FitToPlot() {
+    FitAxisTitle();
+    FitValueRange();
+}
+
+void CurvesChart::FitAxisTitle() {
+    if (fitting_ || axes(Qt::Vertical).isEmpty()) return;
+    fitting_ = true;
+    auto* y = static_cast<QValueAxis*>(axes(Qt::Vertical).front());
+    // A plot too low for the whole title shows the quantity's unit ("[kNm/m]"): an elided title
+    // would lose the unit, and the report names the curve above its picture.
+    QString title = QString::fromStdString(data_.axisTitle);
+    const qsizetype unit = title.lastIndexOf(QLatin1Char('['));
+    if (unit > 0 && QFontMetricsF(y->titleFont()).horizontalAdvance(title) > plotArea().height() - 4.0)
+        title = title.mid(unit);
+    if (y->titleText() != title) y->setTitleText(title);
+    fitting_ = false;
+}
+
+void CurvesChart::FitValueRange() {
+    if (fitting_ || axes(Qt::Vertical).isEmpty()) return;
+    fitting_ = true;
+    auto* y = static_cast<QValueAxis*>(axes(Qt::Vertical).front());
+    // The values fill the plot but for the room of a marker and its label at either end.
+    const double room = kMarkerRadius + kLabelGap + QFontMetricsF(CurveLabelsItem::LabelFont()).height();
+    const double height = plotArea().height();
+    const double span = valueHigh_ - valueLow_;
+    double pad = span * 0.02 / 0.96;
+    if (height > 4.0 * room) pad = std::max(pad, room * span / (height - 2.0 * room));
+    else pad = std::max(pad, span * 0.25);
+    if (std::fabs(y->min() - (valueLow_ - pad)) > 1e-9 * span || std::fabs(y->max() - (valueHigh_ + pad)) > 1e-9 * span)
+        y->setRange(valueLow_ - pad, valueHigh_ + pad);
+    fitting_ = false;
 }
 
 CurvesChart::~CurvesChart() = default;
@@ -203,6 +306,9 @@ void CurvesChart::Build() {
     labels_->Set(nullptr, nullptr);
     removeAllSeries();
     setTitle(QString::fromStdString(data_.title));
+    QLocale numbers = data_.decimalMark == ',' ? QLocale(QLocale::Finnish, QLocale::Finland) : QLocale::c();
+    numbers.setNumberOptions(QLocale::OmitGroupSeparator);
+    setLocale(numbers);
     auto* x = static_cast<QValueAxis*>(axes(Qt::Horizontal).front());
     auto* y = static_cast<QValueAxis*>(axes(Qt::Vertical).front());
     y->setTitleText(QString::fromStdString(data_.axisTitle));
@@ -265,7 +371,22 @@ void CurvesChart::Build() {
     extend(data_.limitLower);
     extend(data_.limitUpper);
     SetRange(x, xLow, xHigh);
-    SetRange(y, yLow, yHigh);
+    // The values' range, set once by FitValueRange. Round-off next to 0 (-1e-15 where the envelope
+    // is 0) counts as 0: the chart's axis and its plot do not agree on a range that ends a rounding
+    // error away from 0, and would set it on each other without end.
+    const double scale = std::max(std::fabs(yLow), std::fabs(yHigh));
+    if (std::fabs(yLow) < 1e-9 * scale) yLow = 0.0;
+    if (std::fabs(yHigh) < 1e-9 * scale) yHigh = 0.0;
+    if (!(yHigh > yLow)) {
+        yLow -= 1.0;
+        yHigh += 1.0;
+    }
+    valueLow_ = yLow;
+    valueHigh_ = yHigh;
+    y->setTickType(QValueAxis::TicksDynamic);
+    y->setTickAnchor(0.0);
+    y->setTickInterval(TickInterval(yHigh - yLow));
+    FitValueRange();
 
     labels_->Set(&data_, sheeting);
 }
@@ -283,17 +404,12 @@ void DrawCurves(QPainter& painter, const QRectF& target, const KAIKKI_data& mode
     auto* chart = new CurvesChart;  // owned by the scene
     chart->SetMonochrome(monochrome);
     chart->DrawCurves(model, quantity, part, 2);
-    // A picture too low for the value axis's whole title keeps its unit ("[kNm/m]"): the report
-    // names the curve above the picture, and an elided title would read as a fault.
-    if (auto* y = static_cast<QValueAxis*>(chart->axes(Qt::Vertical).front()); y != nullptr) {
-        const QString title = y->titleText();
-        const qsizetype unit = title.lastIndexOf(QLatin1Char('['));
-        if (unit > 0 && QFontMetricsF(y->titleFont()).horizontalAdvance(title) > 0.75 * logical.height())
-            y->setTitleText(title.mid(unit));
-    }
     scene.addItem(chart);
     chart->setGeometry(logical);
     scene.setSceneRect(logical);
+    if (chart->layout() != nullptr) chart->layout()->activate();
+    // The value axis's title and range follow the plot's height.
+    chart->FitToPlot();
     if (chart->layout() != nullptr) chart->layout()->activate();
 
     painter.save();

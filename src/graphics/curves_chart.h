@@ -36,10 +36,20 @@ public:
 
     const CurvesData& Curves() const { return data_; }
 
+    // Fits the value axis to the plot's height now laid out: its title (the unit alone where the
+    // whole title is longer than the plot is high) and its range (room at both ends for the
+    // markers and their labels). The chart does this itself whenever its plot changes.
+    void FitToPlot();
+
 private:
     void Build();
+    void FitAxisTitle();
+    void FitValueRange();
 
     CurvesData data_;
+    double valueLow_ = 0.0;  // the values' range (0 included)
+    double valueHigh_ = 0.0;
+    bool fitting_ = false;
     bool monochrome_ = false;
     CurveLabelsItem* labels_ = nullptr;
 };

@@ -71,13 +71,10 @@ void AddLimitLines(const KAIKKI_data& model, CurvesData& data) {
 
 }  // namespace
 
-std::string GroupedValue(double value) {
+std::string CurveValue(double value, char decimalMark) {
     std::string text = FormatReal(value, 2);
     if (text == "-0.00") text = "0.00";
-    const std::size_t digitsStart = text[0] == '-' ? 1 : 0;
-    const std::size_t point = text.find('.');
-    if (point == std::string::npos) return text;  // not a finite number
-    for (std::size_t i = point; i > digitsStart + 3; i -= 3) text.insert(i - 3, ",");
+    if (const std::size_t point = text.find('.'); point != std::string::npos) text[point] = decimalMark;
     return text;
 }
 
@@ -86,6 +83,7 @@ CurvesData BuildCurvesData(const KAIKKI_data& model, int quantity, int partNumbe
     CurvesData data;
     data.quantity = quantity;
     data.inverted = quantity != kDeflectionCurve;
+    data.decimalMark = DecimalMarkOf(model.Texts, textSource);
     const int titleText[4] = {1, 2, 3, 6};
     data.axisTitle = SectionText(model.Texts, textSource, 483, titleText[quantity]);
 
@@ -150,8 +148,8 @@ CurvesData BuildCurvesData(const KAIKKI_data& model, int quantity, int partNumbe
             if (b > high.y) high = {x, b};
         }
         if (!any) continue;
-        if (std::fabs(low.y) > kLabelThreshold) data.extremes.push_back({low.x, low.y, GroupedValue(low.y)});
-        if (std::fabs(high.y) > kLabelThreshold) data.extremes.push_back({high.x, high.y, GroupedValue(high.y)});
+        if (std::fabs(low.y) > kLabelThreshold) data.extremes.push_back({low.x, low.y, CurveValue(low.y, data.decimalMark)});
+        if (std::fabs(high.y) > kLabelThreshold) data.extremes.push_back({high.x, high.y, CurveValue(high.y, data.decimalMark)});
     }
     return data;
 }

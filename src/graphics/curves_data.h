@@ -51,7 +51,8 @@ struct CurvesData {
     std::vector<CurvePoint> sheeting;
     std::vector<CurveLabel> supports;  // one per support at (x, 0), labelled with its letter
     std::vector<PartCurves> parts;
-    std::vector<CurveLabel> extremes;  // smallest and largest value of every span, "#,##0.00"
+    std::vector<CurveLabel> extremes;  // smallest and largest value of every span, "0.00"
+    char decimalMark = '.';            // of the numbers: the text source's
     // Allowed deflection of every span at -f and +f, each a step line over the spans; empty unless
     // some sheet part's deflection utilisation exceeds 100 %.
     std::vector<CurvePoint> limitLower;
@@ -64,7 +65,8 @@ struct CurvesData {
 // report texts (otherwise).
 CurvesData BuildCurvesData(const KAIKKI_data& model, int quantity, int partNumber, int textSource);
 
-// A value as "#,##0.00": two decimals, a comma between thousands, "." as decimal separator.
-std::string GroupedValue(double value);
+// A value with two decimals and the decimal mark (no separator between thousands: "5,000" would
+// read as five in a language that writes a decimal comma).
+std::string CurveValue(double value, char decimalMark);
 
 }  // namespace kirvos

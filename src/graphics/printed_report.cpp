@@ -2,6 +2,7 @@
 
 #include <QAbstractTextDocumentLayout>
 #include <QBuffer>
+#include <QDateTime>
 #include <QFile>
 #include <QFontMetricsF>
 #include <QPageLayout>
@@ -14,9 +15,14 @@
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <QTextDocumentWriter>
 #include <QTextLayout>
+#include <QUrl>
+#include <QTextTable>
 #include <cmath>
 
+#include "graphics/pdf_document_info.h"
+#include "records/atomic_file.h"
 #include "graphics/picture_file.h"
 #include "graphics/report_pictures.h"
 #include "graphics/rich_text_document.h"
@@ -71,11 +77,11 @@ bool IsBlank(const QTextBlock& block) {
     return block.text().trimmed().isEmpty() && block.text().indexOf(QChar::ObjectReplacementCharacter) < 0;
 }
 
-// Top of the block's first line in the document.
-double LineTop(const QTextBlock& block) {
-    const QTextLayout* layout = block.layout();
-    if (layout == nullptr || layout->lineCount() == 0) return 0.0;
-    return layout->position().y() + layout->lineAt(0).y();
+// A line in bold (a heading the section writes without a level, a picture's caption).
+bool IsBoldLine(const QTextBlock& block) {
+    if (IsBlank(block) || block.begin().atEnd()) return false;
+    return block.begin().fragment().charFormat().font().bold() &&
+           block.text().indexOf(QChar::ObjectReplacementCharacter) < 0;
 }
 
 // Page of a line's top; the layout places a line moved to a new page a fraction of a pixel above
@@ -92,6 +98,26 @@ void SetBlockProperty(const QTextBlock& block, const std::function<void(QTextBlo
 // Starts a new block at the cursor unless the document is still empty.
 void NewBlock(QTextCursor& cursor) {
     if (cursor.document()->characterCount() > 1) cursor.insertBlock();
+}
+
+// The header's logo as an image of dotsPerInch, in colour or in greys.
+QImage LogoImage(double dotsPerInch, bool colour) {
+    QSvgRenderer logo(QStringLiteral(":/report/logo.svg"));
+    QImage image((QSizeF(kLogoWidth, kLogoHeight) * dotsPerInch / 96.0).toSize(), QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    if (!logo.isValid()) return image;
+    QPainter painter(&image);
+    logo.render(&painter);
+    painter.end();
+    if (colour) return image;
+    for (int y = 0; y < image.height(); ++y) {
+        auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
+        for (int x = 0; x < image.width(); ++x) {
+            const int g = qGray(line[x]);  // of premultiplied colours: premultiplied grey
+            line[x] = qRgba(g, g, g, qAlpha(line[x]));
+        }
+    }
+    return image;
 }
 
 }  // namespace
@@ -122,13 +148,21 @@ void PrintedReport::BuildDocument() {
     document_->setDocumentMargin(0.0);
     document_->setDefaultFont(ReportFont());
     document_->setUseDesignMetrics(true);
+    // Lines break between words only: a word is never split across two lines of its column.
+    QTextOption wrapping = document_->defaultTextOption();
+    wrapping.setWrapMode(QTextOption::WordWrap);
+    document_->setDefaultTextOption(wrapping);
     document_->setPageSize(QSizeF(kBodyWidth, kBodyHeight));
 
     QTextCursor cursor(document_.get());
+    // One edit: the document is laid out once, when it is complete.
+    cursor.beginEditBlock();
     std::vector<ReportBand> printed;
     for (ReportBand& band : bands_) {
         const bool firstBand = document_->characterCount() <= 1;
-        const int firstBlock = firstBand ? 0 : cursor.block().blockNumber() + 1;
+        // A text band starts in the empty line a table leaves after it, else on a line of its own.
+        const bool fillsEmptyLine = !band.IsPicture() && cursor.block().length() <= 1 && !cursor.currentTable();
+        const int firstBlock = firstBand ? 0 : cursor.block().blockNumber() + (fillsEmptyLine ? 0 : 1);
         if (band.IsPicture()) {
             const int index = pictures_->Add(band);
             if (index < 0) continue;
@@ -138,6 +172,7 @@ void PrintedReport::BuildDocument() {
                 label.setFont(ReportFont());
                 label.setFontWeight(QFont::Bold);
                 cursor.insertText(QString::fromStdString(band.Label), label);
+                SetBlockProperty(cursor.block(), [](QTextBlockFormat& f) { f.setProperty(kKeepWithNext, true); });
             }
             NewBlock(cursor);
             QTextBlockFormat block;
@@ -148,50 +183,140 @@ void PrintedReport::BuildDocument() {
             object.setProperty(ReportPictures::kIndexProperty, index);
             cursor.insertText(QString(QChar::ObjectReplacementCharacter), object);
         } else {
-            InsertRichText(cursor, band.Text, ReportFont());
-        }
-        // Headings, table headers and captions go with what follows them.
-        for (QTextBlock b = document_->findBlockByNumber(firstBlock); b.isValid(); b = b.next()) {
-            const QTextCharFormat format = b.begin().atEnd() ? QTextCharFormat() : b.begin().fragment().charFormat();
-            const bool heading = !IsBlank(b) && (format.font().bold() || format.fontUnderline()) &&
-                                 b.text().indexOf(QChar::ObjectReplacementCharacter) < 0;
-            const bool first = b.blockNumber() == firstBlock && !firstBand;
-            if (heading || first) {
-                SetBlockProperty(b, [&](QTextBlockFormat& f) {
-                    if (heading) f.setProperty(kKeepWithNext, true);
-                    if (first) f.setTopMargin(kBandGap);
-                });
+            InsertReportSection(cursor, band.Text, ReportFont(), kBodyWidth * 72.0 / 96.0);
+            // Headings go with what follows them, and so do the lines that head a section's first
+            // table (its highest utilisation, its product) and a line right above a table (its
+            // rule).
+            int headLines = 0;
+            for (QTextBlock b = document_->findBlockByNumber(firstBlock); b.isValid(); b = b.next()) {
+                if (QTextCursor(b).currentTable()) {
+                    headLines = 0;
+                    continue;
+                }
+                const bool heading = b.blockFormat().headingLevel() > 0 || IsBoldLine(b);
+                const bool aboveTable = !IsBlank(b) && b.next().isValid() && QTextCursor(b.next()).currentTable();
+                if (heading || aboveTable || (headLines > 0 && !IsBlank(b)))
+                    SetBlockProperty(b, [](QTextBlockFormat& f) { f.setProperty(kKeepWithNext, true); });
+                if (b.blockFormat().headingLevel() == 1) headLines = 2;
+                else if (!IsBlank(b) && !heading && headLines > 0) --headLines;
             }
+        }
+        // The bands stand apart.
+        if (!firstBand) {
+            const QTextBlock first = document_->findBlockByNumber(firstBlock);
+            if (first.isValid() && !QTextCursor(first).currentTable())
+                SetBlockProperty(first, [](QTextBlockFormat& f) { f.setTopMargin(kBandGap); });
         }
         printed.push_back(band);
     }
+    cursor.endEditBlock();
     bands_ = std::move(printed);
+}
+
+namespace {
+
+// The document's top-level parts in order: blocks and tables.
+struct TopItem {
+    QTextBlock block;             // valid for a block
+    QTextTable* table = nullptr;  // for a table
+};
+
+std::vector<TopItem> TopItems(QTextDocument& document) {
+    std::vector<TopItem> items;
+    for (QTextFrame::iterator it = document.rootFrame()->begin(); !it.atEnd(); ++it) {
+        if (QTextFrame* frame = it.currentFrame()) {
+            if (auto* table = qobject_cast<QTextTable*>(frame)) items.push_back({QTextBlock(), table});
+        } else {
+            items.push_back({it.currentBlock(), nullptr});
+        }
+    }
+    return items;
+}
+
+}  // namespace
+
+double PrintedReport::BlockTop(const QTextBlock& block) const {
+    const QTextLayout* layout = block.layout();
+    const double top = document_->documentLayout()->blockBoundingRect(block).top();
+    if (layout == nullptr || layout->lineCount() == 0) return top;
+    return top + layout->lineAt(0).y();
 }
 
 void PrintedReport::KeepHeadingsWithTheirText() {
     QAbstractTextDocumentLayout* layout = document_->documentLayout();
-    auto keep = [](const QTextBlock& b) { return b.blockFormat().boolProperty(kKeepWithNext); };
-    // Each pass moves one run of headings to the next page and lays the document out again; a
-    // run that already starts a page stays (nothing would be gained).
+    auto keep = [](const TopItem& item) { return item.table == nullptr && item.block.blockFormat().boolProperty(kKeepWithNext); };
+    auto blank = [](const TopItem& item) { return item.table == nullptr && IsBlank(item.block); };
+    // Top of the first line an item shows: a table's first row below its header.
+    auto contentTop = [&](const TopItem& item) {
+        if (item.table == nullptr) return BlockTop(item.block);
+        const int row = std::min(item.table->format().headerRowCount(), item.table->rows() - 1);
+        return BlockTop(item.table->cellAt(row, 0).firstCursorPosition().block());
+    };
+    auto top = [&](const TopItem& item) {
+        return item.table == nullptr ? BlockTop(item.block) : layout->frameBoundingRect(item.table).top();
+    };
+    auto bottom = [&](const TopItem& item) {
+        return item.table == nullptr ? layout->blockBoundingRect(item.block).bottom()
+                                     : layout->frameBoundingRect(item.table).bottom();
+    };
+    // Each pass moves one run of headings (with the table or line it heads), or one small table
+    // that would be split, to the next page and lays the document out again; what already starts
+    // a page stays (nothing would be gained).
+    // Nothing before the last item moved changes: each pass looks on from there.
+    std::size_t resume = 0;
     for (int pass = 0; pass < 200; ++pass) {
         layout->documentSize();
-        bool moved = false;
-        for (QTextBlock b = document_->begin(); b.isValid() && !moved; b = b.next()) {
-            if (!keep(b)) continue;
-            QTextBlock next = b.next();
-            while (next.isValid() && (IsBlank(next) || keep(next))) next = next.next();
-            if (!next.isValid() || PageOf(LineTop(next)) == PageOf(LineTop(b))) continue;
-            // The run of headings (and blank lines between them) that ends before `next`: from its
-            // first heading.
-            QTextBlock start = b;
-            for (QTextBlock p = b.previous(); p.isValid() && (IsBlank(p) || keep(p)); p = p.previous())
-                if (keep(p)) start = p;
-            const QTextBlock before = start.previous();
-            if (!before.isValid() || PageOf(LineTop(before)) < PageOf(LineTop(start))) continue;
-            SetBlockProperty(start, [](QTextBlockFormat& f) { f.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore); });
-            moved = true;
+        const std::vector<TopItem> items = TopItems(*document_);
+        int move = -1;
+        for (std::size_t i = resume; i < items.size() && move < 0; ++i) {
+            std::size_t next = i;
+            if (keep(items[i])) {
+                while (next < items.size() && (blank(items[next]) || keep(items[next]))) ++next;
+                if (next == items.size()) continue;
+                if (PageOf(contentTop(items[next])) == PageOf(top(items[i]))) {
+                    if (items[next].table == nullptr) continue;
+                } else {
+                    move = static_cast<int>(i);
+                    break;
+                }
+            } else if (items[i].table == nullptr) {
+                continue;
+            }
+            // A table (headed or not) that is split over two pages although it would fit on half a
+            // page moves whole, with its headings; so does one whose header row would stay alone
+            // at the foot of a page.
+            const TopItem& table = items[next];
+            const double height = bottom(table) - top(table);
+            const bool headerAlone =
+                table.table->format().headerRowCount() > 0 && PageOf(contentTop(table)) != PageOf(top(table));
+            if (headerAlone || (PageOf(bottom(table) - 1.0) != PageOf(top(table)) && height < 0.5 * kBodyHeight))
+                move = static_cast<int>(i);
         }
-        if (!moved) break;
+        if (move < 0) break;
+        // From the first heading of the run that ends at the item to move.
+        std::size_t start = static_cast<std::size_t>(move);
+        for (std::size_t p = start; p-- > 0 && (blank(items[p]) || keep(items[p]));)
+            if (keep(items[p])) start = p;
+        resume = start;
+        if (start == 0 || PageOf(bottom(items[start - 1]) - 1.0) < PageOf(top(items[start]))) {
+            // Already at the top of its page: leave it, and look no further at it.
+            bool changed = false;
+            for (std::size_t k = start; k <= static_cast<std::size_t>(move) && k < items.size(); ++k)
+                if (keep(items[k])) {
+                    SetBlockProperty(items[k].block, [](QTextBlockFormat& f) { f.setProperty(kKeepWithNext, false); });
+                    changed = true;
+                }
+            if (!changed) break;
+            continue;
+        }
+        if (items[start].table != nullptr) {
+            QTextTableFormat format = items[start].table->format();
+            format.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
+            items[start].table->setFormat(format);
+        } else {
+            SetBlockProperty(items[start].block,
+                             [](QTextBlockFormat& f) { f.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore); });
+        }
     }
 }
 
@@ -248,19 +373,7 @@ void PrintedReport::PaintHeader(QPainter& painter, int page) const {
         logo.render(&painter, logoRect);
     } else if (logo.isValid()) {
         // In black and white the logo is drawn in greys, at 600 dots per inch of the page.
-        QImage image((logoRect.size() * 600.0 / 96.0).toSize(), QImage::Format_ARGB32_Premultiplied);
-        image.fill(Qt::transparent);
-        QPainter grey(&image);
-        logo.render(&grey);
-        grey.end();
-        for (int y = 0; y < image.height(); ++y) {
-            auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
-            for (int x = 0; x < image.width(); ++x) {
-                const int g = qGray(line[x]);  // of premultiplied colours: premultiplied grey
-                line[x] = qRgba(g, g, g, qAlpha(line[x]));
-            }
-        }
-        painter.drawImage(logoRect, image);
+        painter.drawImage(logoRect, LogoImage(600.0, false));
     }
     painter.setPen(QPen(Qt::black, 1.0));
     painter.drawLine(QPointF(left, top + kRuleY), QPointF(left + kBodyWidth, top + kRuleY));
@@ -293,12 +406,22 @@ QString PrintedReport::PageText(int page) const {
     QStringList lines;
     lines << QString::fromStdString(header_.Title) << QString::fromStdString(header_.Subject)
           << QString::fromStdString(PageNumberText(header_, page + 1, PageCount()));
+    // Cells of a table row side by side, separated by a blank, as one line.
+    double rowTop = -1.0;
     for (QTextBlock b = document_->begin(); b.isValid(); b = b.next()) {
         const QTextLayout* layout = b.layout();
+        const double top = document_->documentLayout()->blockBoundingRect(b).top() - layout->position().y();
+        const bool inTable = QTextCursor(b).currentTable() != nullptr;
         for (int i = 0; layout != nullptr && i < layout->lineCount(); ++i) {
             const QTextLine line = layout->lineAt(i);
-            if (PageOf(layout->position().y() + line.y()) != page) continue;
-            lines << b.text().mid(line.textStart(), line.textLength());
+            const double y = top + layout->position().y() + line.y();
+            if (PageOf(y) != page) continue;
+            const QString text = b.text().mid(line.textStart(), line.textLength());
+            if (inTable && std::fabs(y - rowTop) < 0.5 && !lines.isEmpty())
+                lines.back() += QLatin1Char(' ') + text;
+            else
+                lines << text;
+            rowTop = inTable ? y : -1.0;
         }
     }
     return lines.join(QLatin1Char('\n'));
@@ -340,18 +463,32 @@ std::vector<std::string> SvgPageFiles(const std::string& path, int pages) {
 
 namespace {
 
-bool WritePdf(const PrintedReport& report, const std::string& path) {
-    const QString name = QString::fromStdString(path);
+bool WritePdf(const PrintedReport& report, const std::string& path, const ReportMetadata& metadata, bool archive) {
+    // Written to a temporary beside the file and renamed over it when complete (QPdfWriter does not
+    // tell when it cannot open its file: the temporary exists and may be written).
+    AtomicFile file(path);
+    if (!file.Open()) return false;
+    const QString name = QString::fromStdString(file.Path());
+    PdfDocumentInfo info;
+    info.Title = metadata.Title;
+    info.Author = metadata.Author;
+    info.Subject = metadata.Subject;
+    info.Keywords = metadata.Keywords;
+    info.Creator = "Kirvos " KIRVOS_VERSION;
+    info.Producer = "Kirvos " KIRVOS_VERSION " (Qt " + std::string(qVersion()) + ")";
+    info.Created = QDateTime::currentDateTimeUtc();
     {
-        // QPdfWriter does not tell when it cannot open its file: try it first.
-        QFile probe(name);
-        if (!probe.open(QIODevice::WriteOnly | QIODevice::Truncate)) return false;
+        QPdfWriter writer(name);
+        writer.setResolution(1200);
+        // An archive file: PDF/A-1b, its fonts embedded, its colours in sRGB, its metadata as XMP.
+        if (archive) writer.setPdfVersion(QPagedPaintDevice::PdfVersion_A1b);
+        writer.setCreator(QString::fromStdString(info.Creator));
+        writer.setTitle(QString::fromStdString(info.Title));
+        writer.setDocumentXmpMetadata(PdfXmpMetadata(info, archive));
+        if (!report.Print(writer)) return false;
     }
-    QPdfWriter writer(name);
-    writer.setResolution(1200);
-    writer.setCreator(QStringLiteral("Kirvos"));
-    writer.setTitle(QString::fromStdString(report.Header().Title + " - " + report.Header().Subject));
-    return report.Print(writer) && QFile(name).size() > 0;
+    // Author, subject and keywords go into the document information after the pages.
+    return QFile(name).size() > 0 && AppendPdfDocumentInfo(file.Path(), info) && file.Commit();
 }
 
 bool WriteSvgPages(const PrintedReport& report, const std::string& path) {
@@ -388,7 +525,7 @@ int WritePrintedReport(KAIKKI_data& project, const std::string& path, const Prin
 
 bool IsPrintedReportFormat(const std::string& path) {
     const std::string extension = ReportExtension(path);
-    return extension == "pdf" || extension == "svg" || extension == "rtf" || extension == "html" ||
+    return extension == "pdf" || extension == "svg" || extension == "rtf" || extension == "odt" || extension == "html" ||
            extension == "htm" || extension == "txt";
 }
 
@@ -401,13 +538,28 @@ int WritePrintedReport(const KAIKKI_data& project, const std::string& path, cons
     const PrintedReport report(project, selection);
     bool written = false;
     if (extension == "pdf") {
-        written = WritePdf(report, path);
+        written = WritePdf(report, path, ReportMetadataOf(project), selection.Archive != 0);
     } else if (extension == "svg") {
         written = WriteSvgPages(report, path);
+    } else if (extension == "odt") {
+        written = WriteWholeFile(path, ReportOdt(report.BandsWithPictureData(), report.Header(), ReportMetadataOf(project)));
     } else {
         const std::vector<ReportBand> bands = report.BandsWithPictureData();
-        written = WriteWholeFile(path, extension == "rtf" ? ReportRtf(bands, report.Header())
-                                                          : ReportHtml(bands, report.Header()));
+        ReportPageHeader header = report.Header();
+        // The word processor's page header carries the logo as PNG of 300 dots per inch, on white.
+        QImage logo(LogoImage(300.0, selection.Colour != 0).size(), QImage::Format_RGB32);
+        logo.fill(Qt::white);
+        QPainter onWhite(&logo);
+        onWhite.drawImage(0, 0, LogoImage(300.0, selection.Colour != 0));
+        onWhite.end();
+        QByteArray png;
+        QBuffer buffer(&png);
+        buffer.open(QIODevice::WriteOnly);
+        logo.save(&buffer, "PNG");
+        header.LogoPng.assign(png.constData(), static_cast<std::size_t>(png.size()));
+        header.LogoWidth = static_cast<int>(kLogoWidth);
+        header.LogoHeight = static_cast<int>(kLogoHeight);
+        written = WriteWholeFile(path, extension == "rtf" ? ReportRtf(bands, header) : ReportHtml(bands, header));
     }
     return written ? kReportWritten : kReportNotWritten;
 }

@@ -25,6 +25,7 @@
 
 class QPagedPaintDevice;
 class QPainter;
+class QTextBlock;
 class QTextDocument;
 
 namespace kirvos {
@@ -62,6 +63,8 @@ public:
 private:
     void BuildDocument();
     void KeepHeadingsWithTheirText();
+    // Top of the block's first line in the document.
+    double BlockTop(const QTextBlock& block) const;
     void PaintHeader(QPainter& painter, int page) const;
     void PaintFooter(QPainter& painter) const;
 

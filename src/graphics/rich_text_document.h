@@ -19,8 +19,18 @@ class QTextDocument;
 
 namespace kirvos {
 
-// The report's text font: sans serif, 9 points.
+// The report's text font: DejaVu Sans, 9 points, loaded from the font's own files (the package
+// fonts-dejavu-core) and chosen by name, so that every machine measures and breaks the report's
+// lines alike whatever its font configuration would put in its place. Needs a QGuiApplication.
 QFont ReportFont();
+// The family of ReportFont, for the texts of pictures drawn into the report.
+QString ReportFontFamily();
+
+// Appends a report section at the cursor laid out as lines and tables (report/section_tables.h)
+// for lines lineWidth points wide, in font: headings as blocks of their heading level, columns as
+// table cells whose last one wraps at word boundaries, a table's header row repeated on the next
+// page when the table goes on there.
+void InsertReportSection(QTextCursor& cursor, const RichTextTarget& text, const QFont& font, double lineWidth);
 
 // Appends every paragraph of text at the cursor as its own block in font (bold and underline as the
 // runs say; black, navy #000080 or red #ff0000). The first paragraph fills the cursor's block when

@@ -77,6 +77,8 @@ constexpr double kTextPoints = 7.5;
 constexpr double kTextHeight = 0.016;
 constexpr double kRowText = 0.75;
 constexpr double kMinTextPoints = 3.0;
+// On screen the texts keep a size that can be read, however small the window.
+constexpr double kMinScreenPoints = 7.0;
 constexpr double kPointsPerMm = 72.0 / 25.4;
 
 QString Q(const std::string& text) { return QString::fromStdString(text); }
@@ -90,7 +92,8 @@ public:
         thinPen_ = QPen(Qt::black, 0.2 * mm, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin);
         // Texts grow with the drawing up to their full size, so that a small picture stays legible
         // without its labels running into each other.
-        textPoints_ = std::clamp(kTextHeight * T_ / f_.Scale() * kPointsPerMm, kMinTextPoints, kTextPoints);
+        minPoints_ = options.textSource == 1 ? kMinScreenPoints : kMinTextPoints;
+        textPoints_ = std::clamp(kTextHeight * T_ / f_.Scale() * kPointsPerMm, minPoints_, kTextPoints);
         font_ = p_.font();
         font_.setPointSizeF(textPoints_);
         p_.setFont(font_);
@@ -137,6 +140,17 @@ private:
     QPen thinPen_;
     QFont font_;
     double textPoints_ = kTextPoints;
+    double minPoints_ = kMinTextPoints;
+
+public:
+    // How far (world mm) the values written beside the loads' ends and the cantilevers' lengths
+    // beside the dimension line would reach past the left and the right edge of the picture: the
+    // picture is widened by that much, so that every value stands outside its band and inside the
+    // picture.
+    void LabelOverhang(double& left, double& right);
+
+private:
+    QFont LoadFont() const;
 };
 
 void StructurePicture::Text(double x, double y, const std::string& text, int h, int v) {
@@ -194,9 +208,24 @@ int StructurePicture::DrawSheetParts() {
         const int number = parts.Int(i, PiirtoOsatVektori::kNumber);
         if (number <= 0) continue;
         const int layer = StripLayer(parts.Int(i, PiirtoOsatVektori::kPositionCode));
-        const double x = (parts.Real(i, PiirtoOsatVektori::kStart) + parts.Real(i, PiirtoOsatVektori::kEnd)) / 2.0;
+        const double start = parts.Real(i, PiirtoOsatVektori::kStart);
+        const double end = parts.Real(i, PiirtoOsatVektori::kEnd);
         const double y = (BandBottom(layer) + BandHeight(layer) / 2.0) * T_;
         const std::string text = FormatText("%d", {static_cast<long long>(number)});
+        // In the middle of the longest stretch of the part between supports, so that the number
+        // covers no support.
+        double x = (start + end) / 2.0;
+        double longest = 0.0;
+        double from = start;
+        for (int s = 0; s <= m_.Spans.SupportCount(); ++s) {
+            const double to = s < m_.Spans.SupportCount() ? std::min(m_.Spans.SupportPosition(s), end) : end;
+            if (to <= from) continue;
+            if (to - from > longest) {
+                longest = to - from;
+                x = (from + to) / 2.0;
+            }
+            from = to;
+        }
         const QPointF centre = f_.ToDevice(x, y);
         const double w = metrics.horizontalAdvance(Q(text)) * 1.6;
         const double h = metrics.height() * 1.1;
@@ -364,13 +393,58 @@ void StructurePicture::DrawAdditionalLoads(int kind, bool uniform, double base) 
     }
 }
 
-void StructurePicture::DrawLoads(double base) {
-    const KuormaVektori& loads = m_.Loads;
+QFont StructurePicture::LoadFont() const {
     // Load labels fit their rows.
     const double rowPoints = kRowText * kBandShare * layout_.rowHeight / f_.Scale() * kPointsPerMm;
     QFont font = font_;
-    font.setPointSizeF(std::clamp(rowPoints, kMinTextPoints, textPoints_));
-    p_.setFont(font);
+    font.setPointSizeF(std::clamp(rowPoints, minPoints_, std::max(textPoints_, minPoints_)));
+    return font;
+}
+
+void StructurePicture::LabelOverhang(double& left, double& right) {
+    left = 0.0;
+    right = 0.0;
+    // The cantilevers' lengths beside the dimension line's ends.
+    const QFontMetricsF dimensionText(font_, p_.device());
+    const double d = kTick * T_;
+    for (const DimensionText& t : DimensionTexts(m_)) {
+        const double width = dimensionText.horizontalAdvance(Q(t.text)) / f_.DevicePerMm() * f_.Scale();
+        if (t.place == DimensionTextPlace::BeforeStart)
+            left = std::max(left, f_.WindowX0() - (t.x - 2.0 * d - width));
+        if (t.place == DimensionTextPlace::AfterEnd) right = std::max(right, t.x + 2.0 * d + width - f_.WindowX1());
+    }
+
+    const KuormaVektori& loads = m_.Loads;
+    if (o_.loads != 1 || !loads.DrawRecordLoads) return;
+    const QFontMetricsF metrics(LoadFont(), p_.device());
+    const double c = std::cos(m_.RoofSlope * std::numbers::pi / 180.0);
+    const double gap = 0.3 * kBandShare * layout_.rowHeight;
+    auto width = [&](const std::string& text) {
+        return metrics.horizontalAdvance(Q(text)) / f_.DevicePerMm() * f_.Scale() + gap;
+    };
+    for (int i = 0; i < loads.Count(); ++i) {
+        const int kind = loads.Int(i, KuormaVektori::kKind);
+        if (loads.PictureLoadKind != -1 && loads.PictureLoadKind != kind) continue;
+        const LoadSlopeFactors factors = SlopeFactorsOf(kind, c);
+        const double raw1 = loads.Real(i, KuormaVektori::kValue1);
+        const double raw2 = loads.Real(i, KuormaVektori::kValue2);
+        const double xs = loads.StartPosition(i, m_.Spans);
+        if (loads.Int(i, KuormaVektori::kType) == 1) {
+            right = std::max(right, xs + width(FormatText("%.2f kN", {raw1 * factors.point})) - f_.WindowX1());
+            continue;
+        }
+        if (raw1 == raw2) continue;  // a uniform load's value stands in its band's middle
+        const double xe = xs + loads.Real(i, KuormaVektori::kLength);
+        if (raw1 != 0.0)
+            left = std::max(left, f_.WindowX0() - (xs - width(FormatText("%.2f kN/m2", {raw1 * factors.surface}))));
+        if (raw2 != 0.0)
+            right = std::max(right, xe + width(FormatText("%.2f kN/m2", {raw2 * factors.surface})) - f_.WindowX1());
+    }
+}
+
+void StructurePicture::DrawLoads(double base) {
+    const KuormaVektori& loads = m_.Loads;
+    p_.setFont(LoadFont());
     double row = base;
     for (int kind = 0; kind < kLoadKinds; ++kind) {
         if (loads.PictureLoadKind != -1 && loads.PictureLoadKind != kind) continue;
@@ -421,11 +495,29 @@ PictureLayout StructurePictureLayout(const KAIKKI_data& model, const PictureOpti
 
 void DrawStructurePicture(QPainter& painter, const KAIKKI_data& model, const PictureOptions& options,
                           PictureLayout* layoutOut) {
-    const PictureLayout layout = StructurePictureLayout(model, options);
-    if (layoutOut != nullptr) *layoutOut = layout;
-    if (options.width <= 5 || options.height <= 5) return;
-    DOFdraw1 frame;
+    PictureLayout layout = StructurePictureLayout(model, options);
+    if (options.width <= 5 || options.height <= 5) {
+        if (layoutOut != nullptr) *layoutOut = layout;
+        return;
+    }
+    // The report's picture writes its numbers as the report does.
+    const DecimalMarkScope mark(DecimalMarkOf(model.Texts, options.textSource));
     const QRect target(options.left, options.top, options.width, options.height);
+    // Room beside the sheeting for the values written at the loads' ends and the cantilevers'
+    // lengths (the picture's scale changes as it widens: a few looks settle it).
+    for (int pass = 0; pass < 8; ++pass) {
+        DOFdraw1 probe;
+        if (probe.Setup(painter, target, layout.x0, layout.y0, layout.x1, layout.y1, 0) != 1) break;
+        double left = 0.0;
+        double right = 0.0;
+        StructurePicture(painter, model, options, layout, probe).LabelOverhang(left, right);
+        probe.Release();
+        if (left <= 0.0 && right <= 0.0) break;
+        layout.x0 -= 1.25 * std::max(left, 0.0);
+        layout.x1 += 1.25 * std::max(right, 0.0);
+    }
+    if (layoutOut != nullptr) *layoutOut = layout;
+    DOFdraw1 frame;
     if (frame.Setup(painter, target, layout.x0, layout.y0, layout.x1, layout.y1, 0) != 1) return;
     StructurePicture picture(painter, model, options, layout, frame);
     const int highest = picture.DrawSheetParts();

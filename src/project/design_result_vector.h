@@ -2,7 +2,7 @@
 // Results of the sheet checks: one record per sheet part, check kind and place, holding the worst
 // utilisation over all load combinations.
 //
-// Record (0 texts, 5 integers, 7 reals), fields and check kinds named below; reals 5 and 6 are 0.
+// Record (0 texts, 5 integers, 7 reals), fields and check kinds named below; real 6 is 0.
 // Records are kept ascending by (part, x, kind); a new record goes after equal keys.
 
 #include "project/check_result_vector.h"
@@ -20,6 +20,7 @@ public:
     static constexpr int kValue = 2;        // real: action effect (N*mm/m, N/m, mm) or sum of ratios
     static constexpr int kSecond = 3;       // real: resistance or limit, or an interaction's first effect
     static constexpr int kThird = 4;        // real: an interaction's second effect
+    static constexpr int kShearRatio = 5;   // real: V/Vr of the moment-shear interaction (second standard)
 
     // Check kinds. Kinds up to kLastSupportKind are support checks, kept per place (x); the others
     // are kept per span.
@@ -50,10 +51,10 @@ public:
     // as 0. reals: 7 values, integers: 5 values.
     // Returns the stored record's position, or -1 when nothing was stored.
     int StoreMax(const double* reals, const int* integers);
-    // The same with the fields given by name (reals 5 and 6 are 0). Inline: the checks store a result
+    // The same with the fields given by name (real 6 is 0). Inline: the checks store a result
     // for every place of every combination.
     int StoreMax(int part, int kind, int span, double x, double utilisation, double value, double second,
-                 double third = 0.0) {
+                 double third = 0.0, double shearRatio = 0.0) {
         double reals[kRealFields] = {};
         int integers[kIntegerFields] = {};
         integers[kPart] = part;
@@ -64,6 +65,7 @@ public:
         reals[kValue] = value;
         reals[kSecond] = second;
         reals[kThird] = third;
+        reals[kShearRatio] = shearRatio;
         return StoreMax(reals, integers);
     }
 };

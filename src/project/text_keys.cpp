@@ -18,6 +18,8 @@ constexpr TextKeyRange kKeys[] = {
     {R, 11, 3, 3, false, "", "report page header: word before the page number"},
     {R, 11, 4, 6, false, "", "report: labels of the moment, shear and deflection curve pictures"},
     {R, 11, 7, 7, false, "", "report page header: word between the page number and the page count"},
+    {R, 11, 8, 8, false, "", "report: decimal mark of the report's numbers (\".\" or \",\")"},
+    {R, 11, 9, 9, false, "", "report: language code of the report files (HTML lang, document language)"},
 
     // Profile notes by the number listed in group 4 of a profile data file (design window)
     {U, 101, 1, 4, true, "", "design window: notes on the chosen profile"},
@@ -28,6 +30,7 @@ constexpr TextKeyRange kKeys[] = {
     {R, 103, 2, 7, false, "", "report main data: standard, annex, structure type and class, deflection limit, slope labels"},
     {R, 103, 8, 8, false, "", "report main data: unit after the roof slope"},
     {R, 103, 9, 11, false, "", "report main data: product note, highest utilisation, cantilever limit labels"},
+    {R, 103, 12, 13, false, "", "report main data: product and sheet thickness labels"},
     {R, 104, 1, 5, false, "", "report main data: structure types 0 to 4"},
     {R, 105, 1, 2, false, "", "report main data: structure classes"},
     {R, 106, 1, 4, false, "", "report main data: deflection limit of structure types 0 to 3"},
@@ -55,6 +58,7 @@ constexpr TextKeyRange kKeys[] = {
     {R, 143, 1, 4, false, "", "report loads: headings of the load kinds (wind: followed by the case number)"},
     {R, 143, 5, 13, false, "", "report loads: load table columns, load descriptions and closing note"},
     {R, 144, 1, 4, false, "", "report loads: snow shape note, alternate span reductions, imposed load category"},
+    {R, 145, 1, 7, false, "", "report loads: heading and lines of the sign and unit conventions"},
 
     // Design results: report section and the design window's result page
     {B, 161, 1, 3, false, "", "design results: heading, highest utilisation, product"},
@@ -67,6 +71,7 @@ constexpr TextKeyRange kKeys[] = {
     {B, 166, 1, 5, false, "", "design results: moment and reaction interaction line"},
     {B, 167, 1, 5, false, "", "design results: moment and shear interaction line (first standard)"},
     {B, 168, 1, 5, false, "", "design results: moment and shear interaction line (second standard)"},
+    {B, 168, 6, 6, false, "", "design results: the interaction does not apply below its shear threshold"},
     {B, 169, 1, 2, false, "", "design results: span and cantilever labels"},
     {B, 170, 1, 4, false, "", "design results: deflection check line"},
     {B, 171, 1, 4, false, "", "design results: span moment check line"},
@@ -204,6 +209,7 @@ constexpr TextKeyRange kKeys[] = {
 
     {U, 461, 1, 10, false, "", "print window: caption and controls"},
     {U, 461, 11, 13, false, "", "print window: save button, file filters, the message of a failed write"},
+    {U, 461, 14, 14, false, "", "print window: check box of the archive PDF (PDF/A-1b)"},
     {U, 462, 1, 12, false, "", "print window: report sections"},
     {U, 481, 1, 5, false, "", "curves window: caption, copy button, quantities"},
     {U, 482, 1, 2, false, "", "curves window: sheet part selector"},

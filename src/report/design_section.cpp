@@ -43,6 +43,14 @@ private:
         return kSupportTextBase + kind;
     }
     void SupportLine(int record, int supportIndex);
+    // The moment-shear interaction of the second standard applies only from half the shear
+    // resistance on: below it the record's sum of ratios is no utilisation.
+    bool InteractionNotApplicable(int record) const {
+        const MitoitusTulosVektori& r = p_.DesignResults;
+        return p_.StandardIndex == 1 && r.Int(record, Check::kKind) == Check::kMomentShear &&
+               r.Real(record, Check::kUtilisation) <= 0.0 && r.Real(record, Check::kShearRatio) > 0.0 &&
+               r.Real(record, Check::kShearRatio) < 0.5;
+    }
     void SpanLine(int record, bool layout0Diaphragm);
     std::string SpanLabel(int spanIndex, bool alwaysNumbered) const;
     // Record of the kind with the largest utilisation among those accepted by the filter (only
@@ -67,12 +75,17 @@ void DesignWriter::SupportLine(int record, int supportIndex) {
     const double utilisation = r.Real(record, Check::kUtilisation);
     std::string line = FormatText("%s %.1s", {w_.T(g, 1), SupportLetter(supportIndex)});
     switch (kind) {
-    case Check::kSupportMoment: line += FormatText("\t%s = %.2f kNm", {w_.T(g, 2), value * kToKnm}); break;
+    // Moments and forces are per metre of sheet width.
+    case Check::kSupportMoment: line += FormatText("\t%s = %.2f kNm/m", {w_.T(g, 2), value * kToKnm}); break;
     case Check::kSupportShear:
-    case Check::kSupportReaction: line += FormatText("\t%s = %.2f kN", {w_.T(g, 2), value * kToKn}); break;
+    case Check::kSupportReaction: line += FormatText("\t%s = %.2f kN/m", {w_.T(g, 2), value * kToKn}); break;
     default: line += FormatText("\t%s = %.2f", {w_.T(g, 2), value});
     }
-    line += FormatText("\t%s = %.1f %%", {w_.T(g, 3), utilisation}) + FormatText("\t%s", {w_.T(g, 4)});
+    if (InteractionNotApplicable(record))
+        line += FormatText("\t%s", {w_.T(g, 6)});
+    else
+        line += FormatText("\t%s = %.1f %%", {w_.T(g, 3), utilisation});
+    line += FormatText("\t%s", {w_.T(g, 4)});
     if (o_.Layout == 1) line += FormatText(" (%s %d)", {w_.T(g, 5), r.Int(record, Check::kPart)});
     ResultLine(line, utilisation);
 }
@@ -94,8 +107,8 @@ void DesignWriter::SpanLine(int record, bool layout0Diaphragm) {
     std::string line;
     switch (kind) {
     case Check::kDeflection: line = FormatText("%s\t%s = %.1f mm", {label, w_.T(g, 1), value}); break;
-    case Check::kSpanMoment: line = FormatText("%s\t%s = %.1f kNm", {label, w_.T(g, 1), value * kToKnm}); break;
-    case Check::kSpanShear: line = FormatText("%s\t%s = %.1f kN", {label, w_.T(g, 1), value * kToKn}); break;
+    case Check::kSpanMoment: line = FormatText("%s\t%s = %.1f kNm/m", {label, w_.T(g, 1), value * kToKnm}); break;
+    case Check::kSpanShear: line = FormatText("%s\t%s = %.1f kN/m", {label, w_.T(g, 1), value * kToKn}); break;
     default: line = FormatText("%s\t%s = %.2f", {label, w_.T(g, 1), value});
     }
     line += FormatText("\t%s = %.1f %%\t%s", {w_.T(g, 2), utilisation, w_.T(g, 3)});
@@ -126,7 +139,7 @@ void DesignWriter::WriteHead() {
 
     RichTextTarget& t = w_.Target();
     if (o_.ColourMode == 1) t.SetColour(TextColour::Navy);
-    w_.Bold(w_.T(161, 1));
+    w_.Heading(w_.T(161, 1), 1);
     w_.Blank();
     w_.Bold(FormatText("%s = %.1f %%", {w_.T(161, 2), highest}));
     w_.Blank();
@@ -144,7 +157,7 @@ void DesignWriter::WritePerPart() {
         const char* label = parts.Text(i, PiirtoOsatVektori::kLabel);
         const std::string labelText = label ? label : "";
         std::string head = FormatText("%s %d: %s = ", {w_.T(161, 4), n, w_.T(161, 5)});
-        head += DecodeUtf8(labelText).size() < 2 ? w_.T(161, 6) : labelText;
+        head += DecodeUtf8(labelText).size() < 2 ? w_.T(161, 6) : WithDecimalMark(labelText);
         const int layers = parts.Int(i, PiirtoOsatVektori::kLayers);
         if (layers < 0)
             head += w_.T(161, 7);
@@ -206,7 +219,7 @@ void DesignWriter::WriteDiaphragmChecks() {
     const DOFlukuparivektori& d = p_.DiaphragmParameters;
     if (p_.DiaphragmOn != 1 || (d.Value(21) == 0.0 && d.Value(22) == 0.0)) return;
     const MitoitusTulosVektori& r = p_.DesignResults;
-    w_.Line(w_.T(162, 2));
+    w_.Heading(w_.T(162, 2), 2);
     for (int kind : {Check::kDiaphragmDeflectionW1, Check::kDiaphragmDeflectionW2}) {
         const int best = Largest(kind, false, [](int) { return true; });
         if (best < 0) continue;

@@ -15,7 +15,7 @@ void WriteDiaphragm(const KAIKKI_data* project, RichTextTarget* target) {
     // Key 1 is the arrangement: 1 sheeting on the main girders (the length L follows the sheeting),
     // 2 sheeting on purlins (the width B follows it); (201, 6) marks the dimension that follows.
     const int arrangement = d.RoundedValue(1);
-    w.Bold(w.T(201, 1));
+    w.Heading(w.T(201, 1), 1);
     w.Blank();
     std::string line = w.T(201, 2);
     if (arrangement == 1) line += FormatText("\t%s", {w.T(201, 3)});

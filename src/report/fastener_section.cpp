@@ -103,7 +103,8 @@ bool FastenerWriter::OpenBlock(const Block& b, int fastener, int unsuitableText,
         w_.Line(w_.T(b.typeGroup, unsuitableText));
         return false;
     }
-    w_.Line(w_.T(b.typeGroup, titleText));
+    // The block's title heads its table of fastening places.
+    w_.Heading(w_.T(b.typeGroup, titleText), 2);
     w_.Blank();
     return true;
 }
@@ -196,7 +197,7 @@ void FastenerWriter::Write() {
     for (int i = 0; i < r.Count(); ++i) highest = std::max(highest, r.Real(i, Connection::kUtilisation));
     const TextColour head = o_.ColourMode == 1 ? TextColour::Navy : TextColour::Black;
     w_.Target().SetColour(head);
-    w_.Bold(w_.T(181, 1));
+    w_.Heading(w_.T(181, 1), 1);
     w_.Target().SetColour(TextColour::Black);
     w_.Blank();
     w_.Target().SetColour(head);

@@ -66,15 +66,15 @@ void WriteLoads(const KAIKKI_data* project, RichTextTarget* target) {
     const int s = 2 * EffectiveStructureClass(p);
     const std::string header = w.T(142, 3) + FormatText("\t%s", {w.T(142, 4)}) + FormatText("\t%s", {w.T(142, 5)}) +
                                FormatText("\t%s\t ", {w.T(142, 6)});
-    w.Bold(w.T(141, 1));
+    w.Heading(w.T(141, 1), 1);
     w.Blank();
-    w.Bold(w.T(142, 1));
+    w.Heading(w.T(142, 1), 2);
     w.Blank();
-    w.Bold(w.T(142, 2));
+    w.Heading(w.T(142, 2), 3);
     w.Underlined(header);
     WriteFactorRows(w, p, s + 1, s);
     w.Blank();
-    w.Bold(w.T(142, 11));
+    w.Heading(w.T(142, 11), 3);
     w.Underlined(header);
     WriteFactorRows(w, p, 5, 4);
 
@@ -85,9 +85,9 @@ void WriteLoads(const KAIKKI_data* project, RichTextTarget* target) {
         if (!KindHasLoads(loads, k)) continue;
         w.Blank();
         if (k <= 2)
-            w.Bold(w.T(143, k + 1));
+            w.Heading(w.T(143, k + 1), 2);
         else
-            w.Bold(FormatText("%s %d:", {w.T(143, 4), k - 2}));
+            w.Heading(FormatText("%s %d:", {w.T(143, 4), k - 2}), 2);
         w.Underlined(w.T(143, 5) + FormatText("\t%s", {w.T(143, 6)}) + FormatText("\t%s\t ", {w.T(143, 7)}));
 
         // The loads as the sheet receives them, with the calculation's slope factors.
@@ -134,6 +134,10 @@ void WriteLoads(const KAIKKI_data* project, RichTextTarget* target) {
         if (p.StandardIndex == 1) w.Line(FormatText("%s = %s", {w.T(144, 4), CategoryLetter(loads.ImposedCategory)}));
     }
     w.Line(w.T(143, 13));
+    w.Blank();
+    // How the report's values are to be read: units per metre of width and the signs.
+    w.Heading(w.T(145, 1), 2);
+    for (int n = 2; n <= 7; ++n) w.Line(w.T(145, n));
     w.Blank();
 }
 

@@ -3,6 +3,9 @@
 // utilisation.
 #include <algorithm>
 #include <cmath>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "design/sheet_properties.h"
 #include "project/project_model.h"
@@ -29,6 +32,28 @@ void WriteInformation(SectionWriter& w, const CSVTiedosto& userData, int group, 
     if (any) w.Blank();
 }
 
+// The chosen thickness of every sheet part, parts of one thickness together:
+// "0.70 mm (1, 3), 0.90 mm (2)"; a part without a chosen thickness as "not chosen".
+std::string ThicknessList(const KAIKKI_data& p, const SectionWriter& w) {
+    std::vector<std::pair<std::string, std::string>> groups;  // thickness, part numbers
+    const PiirtoOsatVektori& parts = p.SheetParts;
+    for (int i = 0; i < parts.Count(); ++i) {
+        if (!parts.IsPart(i)) continue;
+        const char* label = parts.Text(i, PiirtoOsatVektori::kLabel);
+        const bool chosen = parts.Int(i, PiirtoOsatVektori::kThickness) > 0 && label != nullptr && label[0] != '\0';
+        const std::string thickness = chosen ? WithDecimalMark(label) : w.T(161, 6);
+        const std::string number = FormatText("%d", {parts.Int(i, PiirtoOsatVektori::kNumber)});
+        auto group = std::find_if(groups.begin(), groups.end(), [&](const auto& g) { return g.first == thickness; });
+        if (group == groups.end())
+            groups.emplace_back(thickness, number);
+        else
+            group->second += ", " + number;
+    }
+    std::string text;
+    for (const auto& [thickness, numbers] : groups) text += (text.empty() ? "" : ", ") + thickness + " (" + numbers + ")";
+    return text;
+}
+
 }  // namespace
 
 void WriteMainData(const KAIKKI_data* project, RichTextTarget* target, const ReportOptions& options) {
@@ -41,12 +66,14 @@ void WriteMainData(const KAIKKI_data* project, RichTextTarget* target, const Rep
         for (int i = 1; i <= count; ++i) w.Line(w.T(109, i));
         w.Blank();
     }
+    // The project file by its name: the folder it was opened from says nothing to the reader and
+    // may tell more than the designer meant to print.
     const std::string& path = p.ProjectText.FileName();
     if (options.ShowFileName && path.size() > 3) {
-        w.Line(FormatText("(%s)", {path}));
+        w.Line(FormatText("(%s)", {path.substr(path.find_last_of("/\\") + 1)}));
         w.Blank();
     }
-    w.Bold(w.T(103, 1));
+    w.Heading(w.T(103, 1), 1);
     w.Blank();
     WriteInformation(w, p.UserData, 11, 101);
     WriteInformation(w, p.UserData, 12, 102);
@@ -74,6 +101,12 @@ void WriteMainData(const KAIKKI_data* project, RichTextTarget* target, const Rep
     w.Line(slope);
     w.Blank();
 
+    // The product and the thicknesses designed, on the first page.
+    if (p.Profiles.SelectedProfile >= 0 && p.Profiles.SelectedProfile < p.Profiles.Count())
+        w.Line(FormatText("%s\t", {w.T(103, 12)}) +
+               p.Profiles.DisplayName(p.Profiles.SelectedProfile, p.ReportLanguage));
+    if (const std::string thicknesses = ThicknessList(p, w); !thicknesses.empty())
+        w.Line(FormatText("%s\t", {w.T(103, 13)}) + thicknesses);
     const ProfiiliArvot* profile = p.Profiles.ProfileData(p.Profiles.SelectedProfile);
     if (profile && profile->HasGroup(4))
         w.Line(FormatText("%s\t", {w.T(103, 9)}) + w.T(108, ProfileInt(profile, 4, 1)));

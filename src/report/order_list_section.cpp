@@ -26,7 +26,7 @@ private:
     std::string T(int n) const { return words_.T(n); }
     void Heading(const std::string& text) {
         w_.Target().SetColour(o_.ColourMode == 1 ? TextColour::Navy : TextColour::Black);
-        w_.Bold(text);
+        w_.Heading(text, 1);
         w_.Target().SetColour(TextColour::Black);
     }
     void WriteBasis();
@@ -54,7 +54,7 @@ void OrderListWriter::WriteBasis() {
 }
 
 void OrderListWriter::WriteSheets() {
-    w_.Bold(T(kOrderSheets));
+    w_.Heading(T(kOrderSheets), 2);
     w_.Underlined(FormatText("%s\t%s\t%s\t%s\t%s\t%s\t%s",
                              {T(kOrderPartColumn), T(kOrderThicknessColumn), T(kOrderLayersColumn),
                               T(kOrderLengthColumn), T(kOrderSheetMassColumn), T(kOrderSheetsColumn),
@@ -72,7 +72,7 @@ void OrderListWriter::WriteSheets() {
 }
 
 void OrderListWriter::WriteThicknesses() {
-    w_.Bold(T(kOrderByThickness));
+    w_.Heading(T(kOrderByThickness), 2);
     w_.Underlined(FormatText("%s\t%s\t%s\t%s", {T(kOrderThicknessColumn), T(kOrderSheetsColumn),
                                                  T(kOrderTotalLengthColumn), T(kOrderMassColumn)}));
     int sheets = 0;
@@ -90,7 +90,7 @@ void OrderListWriter::WriteThicknesses() {
 void OrderListWriter::WriteFasteners() {
     // Places are named in words ("Side lap of part 12"): a wider first column.
     w_.Target().SetTabStops({150, 260, 380, 440, 480, 500, 530});
-    w_.Bold(T(kOrderFasteners));
+    w_.Heading(T(kOrderFasteners), 2);
     w_.Underlined(FormatText("%s\t%s\t%s\t%s", {T(kOrderPlaceColumn), T(kOrderFastenerColumn),
                                                    T(kOrderPerPlaceColumn), T(kOrderQuantityColumn)}));
     for (const FastenerPlace& place : list_.Fasteners) {

@@ -5,6 +5,7 @@
 #include "project/data_path.h"
 #include "project/project_model.h"
 #include "report/report_format.h"
+#include "report/report_options.h"
 #include "report/report_sections.h"
 
 namespace kirvos {
@@ -90,6 +91,8 @@ PrintSelection DefaultPrintSelection(const KAIKKI_data& project) {
 }
 
 std::vector<ReportBand> ReportBands(const KAIKKI_data& project, const PrintSelection& selection) {
+    // Every number of the report with the report language's decimal mark.
+    const DecimalMarkScope mark(ReportDecimalMark(project.Texts));
     const int colour = selection.Colour != 0 ? 1 : 0;
     ReportOptions options;
     options.Layout = 1;
@@ -173,7 +176,37 @@ ReportPageHeader PageHeaderOf(const KAIKKI_data& project, const PrintSelection& 
     if (project.Texts.ReportTextCount(11) >= 7) header.OfWord = project.Texts.ReportText(11, 7);
     const std::string& path = project.CurrentFileName();
     if (selection.ShowFileName && path.size() > 3) header.FileName = path.substr(path.find_last_of("/\\") + 1);
+    if (project.Texts.ReportTextCount(11) >= 9) header.Language = project.Texts.ReportText(11, 9);
     return header;
+}
+
+ReportMetadata ReportMetadataOf(const KAIKKI_data& project) {
+    ReportMetadata data;
+    auto userLine = [&](int group, int line) {
+        if (project.UserData.LineCount(group) < line) return std::string();
+        std::string value = project.UserData.Line(group, line);
+        return value == "?" ? std::string() : value;
+    };
+    auto join = [](std::initializer_list<std::string> parts, const char* separator) {
+        std::string text;
+        for (const std::string& part : parts)
+            if (!part.empty()) text += (text.empty() ? "" : separator) + part;
+        return text;
+    };
+    const std::string subject = project.Texts.ReportText(11, 2);
+    const std::string& path = project.CurrentFileName();
+    data.Title = path.size() > 3 ? path.substr(path.find_last_of("/\\") + 1)
+                                 : join({project.Texts.ReportText(11, 1), subject}, " - ");
+    data.Author = join({userLine(11, 2), userLine(11, 1)}, ", ");  // designer, company
+    data.Subject = userLine(12, 4).size() >= 2 ? userLine(12, 4) : subject;
+    std::string product;
+    if (project.Profiles.SelectedProfile >= 0 && project.Profiles.SelectedProfile < project.Profiles.Count())
+        product = project.Profiles.DisplayName(project.Profiles.SelectedProfile, project.ReportLanguage);
+    std::string standard;
+    project.Standards.StandardName(project.StandardIndex + 1, standard);
+    data.Keywords = join({subject, product, standard}, "; ");
+    if (project.Texts.ReportTextCount(11) >= 9) data.Language = project.Texts.ReportText(11, 9);
+    return data;
 }
 
 std::string PageNumberText(const ReportPageHeader& header, int page, int pages) {

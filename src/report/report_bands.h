@@ -50,6 +50,7 @@ struct PrintSelection {
     int Colour = 1;             // 1 colour, 0 black and white
     int ShowFileName = 0;       // the main data prints the project file path
     std::string Date;           // the page header's date, as typed
+    int Archive = 0;            // 1: a PDF is written for the archive (PDF/A-1b)
 
     bool Checked(int code) const;
 };
@@ -109,8 +110,25 @@ struct ReportPageHeader {
     std::string PageWord;  // (11, 3)
     std::string OfWord;    // (11, 7): "Page 2 of 5"; empty when the language has no such text
     std::string FileName;  // the footer's project file name (without its folder), when printed
+    std::string Language;  // code of the report language ("en", "fi"), "" when its texts name none
+    // The logo at the header's right end as the files take it (PNG bytes, filled in by the
+    // drawing layer) and its size on the page in pixels of 96 per inch.
+    std::string LogoPng;
+    int LogoWidth = 0;
+    int LogoHeight = 0;
 };
 ReportPageHeader PageHeaderOf(const KAIKKI_data& project, const PrintSelection& selection);
+
+// What a report file says about itself: the PDF's document information, the HTML's and the
+// word processor's document properties.
+struct ReportMetadata {
+    std::string Title;     // the project file's name, or the report's title and subject
+    std::string Author;    // the designer and the company of the designer information
+    std::string Subject;   // the site, or the report's subject where no site is given
+    std::string Keywords;  // the report's subject, the product and the standard
+    std::string Language;  // code of the report language ("en", "fi"), "" when its texts name none
+};
+ReportMetadata ReportMetadataOf(const KAIKKI_data& project);
 
 // "Page 2 of 5", or "Page 2" when the language has no word for "of".
 std::string PageNumberText(const ReportPageHeader& header, int page, int pages);

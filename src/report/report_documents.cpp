@@ -17,6 +17,8 @@ std::string Number(const char* format, long value) {
     return buffer;
 }
 
+std::string Hex(std::string_view bytes);
+
 // The page header: title and site line (with the page number at the right), then the subject
 // and the date above a rule; the site and the date start 256 pixels in (192 pt), the page number
 // ends at 605 pixels. The footer: a rule and the project file name.
@@ -26,8 +28,16 @@ std::string RtfPageSetup(const ReportPageHeader& header) {
     std::string pageNumber = RtfEscaped(header.PageWord) + " {\\field{\\*\\fldinst PAGE}{\\fldrslt 1}}";
     if (!header.OfWord.empty())
         pageNumber += " " + RtfEscaped(header.OfWord) + " {\\field{\\*\\fldinst NUMPAGES}{\\fldrslt 1}}";
-    page += "{\\header\\pard" + columns + "\\plain\\f0\\fs18 {\\b " + RtfEscaped(header.Title) + "}\\tab " +
-            RtfEscaped(header.Site) + "\\tab " + pageNumber + "\\par\n";
+    // The logo at the right end of the first line.
+    std::string logo;
+    int pixelsWide = 0;
+    int pixelsHigh = 0;
+    if (header.LogoWidth > 0 && header.LogoHeight > 0 && PngSize(header.LogoPng, pixelsWide, pixelsHigh))
+        logo = "\\tab {\\pict\\pngblip" + Number("\\picw%ld", pixelsWide) + Number("\\pich%ld", pixelsHigh) +
+               Number("\\picwgoal%ld", Twips(header.LogoWidth)) + Number("\\pichgoal%ld", Twips(header.LogoHeight)) +
+               "\n" + Hex(header.LogoPng) + "}";
+    page += "{\\header\\pard" + columns + "\\tqr\\tx10772\\plain\\f0\\fs18 {\\b " + RtfEscaped(header.Title) +
+            "}\\tab " + RtfEscaped(header.Site) + "\\tab " + pageNumber + logo + "\\par\n";
     page += "\\pard\\brdrb\\brdrs\\brdrw10\\brsp40" + columns + "\\plain\\f0\\fs18 " + RtfEscaped(header.Subject) +
             "\\tab " + RtfEscaped(header.Date) + "\\par}\n";
     page += "{\\footer\\pard\\brdrt\\brdrs\\brdrw10\\brsp40\\plain\\f0\\fs14 " + RtfEscaped(header.FileName) +
@@ -101,17 +111,13 @@ std::string ReportRtf(const std::vector<ReportBand>& bands, const ReportPageHead
 }
 
 std::string ReportHtml(const std::vector<ReportBand>& bands, const ReportPageHeader& header) {
-    std::string out = "<!DOCTYPE html>\n<html>\n<head>\n<meta charset=\"utf-8\">\n<title>" +
-                      HtmlEscaped(header.Title + " - " + header.Subject) +
-                      "</title>\n<style>\n"
-                      "body { font-family: Arial, Helvetica, sans-serif; font-size: 9pt; max-width: 190mm; }\n"
-                      ".l { white-space: pre; margin: 0; min-height: 1.2em; }\n"
-                      ".c { display: inline-block; vertical-align: top; padding-right: 3pt; }\n"
-                      ".header { display: flex; border-bottom: 1px solid #000; padding-bottom: 4pt; margin-bottom: 8pt; }\n"
-                      ".header div { width: 192pt; }\n"
-                      ".picture { margin: 8pt 0 0 6pt; }\n"
-                      ".footer { border-top: 1px solid #000; margin-top: 12pt; font-size: 7pt; }\n"
-                      "</style>\n</head>\n<body>\n";
+    std::string out = HtmlHead(header.Title + " - " + header.Subject, header.Language,
+                               "body { max-width: 190mm; }\n"
+                               ".header { display: flex; border-bottom: 1px solid #000; padding-bottom: 4pt; "
+                               "margin-bottom: 8pt; }\n"
+                               ".header div { width: 192pt; }\n"
+                               ".picture { margin: 8pt 0 0 6pt; }\n"
+                               ".footer { border-top: 1px solid #000; margin-top: 12pt; font-size: 7pt; }\n");
     out += "<div class=\"header\"><div><b>" + HtmlEscaped(header.Title) + "</b><br>" + HtmlEscaped(header.Subject) +
            "</div><div>" + HtmlEscaped(header.Site) + "<br>" + HtmlEscaped(header.Date) + "</div></div>\n";
     bool first = true;
@@ -123,11 +129,11 @@ std::string ReportHtml(const std::vector<ReportBand>& bands, const ReportPageHea
             const std::string data = band.Svg.empty() ? "data:image/png;base64," + Base64(band.Png)
                                                       : "data:image/svg+xml;base64," + Base64(band.Svg);
             out += "<div class=\"picture\">";
-            if (!band.Label.empty()) out += "<div class=\"l\"><b>" + HtmlEscaped(band.Label) + "</b></div>";
+            if (!band.Label.empty()) out += "<h2>" + HtmlEscaped(band.Label) + "</h2>";
             out += "<img src=\"" + data + "\"" + Number(" width=\"%ld\"", width) + Number(" height=\"%ld\"", height) +
                    " alt=\"" + HtmlEscaped(band.Label) + "\"></div>\n";
         } else if (!band.Text.Empty()) {
-            if (!first) out += "<div class=\"l\"> </div>\n";
+            if (!first) out += "<p class=\"l\"> </p>\n";
             out += HtmlParagraphs(band.Text);
         } else {
             continue;

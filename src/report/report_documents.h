@@ -25,6 +25,13 @@ std::string ReportRtf(const std::vector<ReportBand>& bands, const ReportPageHead
 // (SVG where there is one, else PNG) at their report size.
 std::string ReportHtml(const std::vector<ReportBand>& bands, const ReportPageHeader& header);
 
+// OpenDocument text: A4 with the page header (page number and count as the word processor's fields)
+// and footer, headings as heading paragraphs of their level, the sections' columns as tables with
+// their header rows repeated, pictures as PNG at their report size; metadata as the document's
+// properties.
+std::string ReportOdt(const std::vector<ReportBand>& bands, const ReportPageHeader& header,
+                      const ReportMetadata& metadata);
+
 // Base64 of bytes (RFC 4648, with padding).
 std::string Base64(std::string_view bytes);
 

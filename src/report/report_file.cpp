@@ -2,9 +2,9 @@
 
 #include <algorithm>
 #include <cctype>
-#include <fstream>
 
 #include "project/data_path.h"
+#include "records/atomic_file.h"
 #include "project/project_model.h"
 #include "report/report_documents.h"
 #include "report/report_sections.h"
@@ -23,11 +23,9 @@ std::string ReportExtension(const std::string& path) {
 }
 
 bool WriteWholeFile(const std::string& path, const std::string& text) {
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    if (!out) return false;
-    out << text;
-    out.close();
-    return static_cast<bool>(out);
+    // Through a temporary beside it: the file holds the old report or the new one, never a part.
+    std::string error;
+    return WriteFileWhole(path, text, error);
 }
 
 int SelectReportLanguage(KAIKKI_data& project, int language) {
@@ -66,7 +64,7 @@ int WriteReportFile(KAIKKI_data& project, const std::string& path, int language,
 int WriteReportFile(KAIKKI_data& project, const std::string& path, const PrintSelection& selection, int language) {
     const std::string extension = ReportExtension(path);
     if (extension == "pdf" || extension == "svg") return kReportNeedsDrawing;
-    if (extension != "txt" && extension != "html" && extension != "htm" && extension != "rtf")
+    if (extension != "txt" && extension != "html" && extension != "htm" && extension != "rtf" && extension != "odt")
         return kReportUnknownFormat;
     if (const int status = SelectReportLanguage(project, language); status != kReportWritten) return status;
 
@@ -75,6 +73,8 @@ int WriteReportFile(KAIKKI_data& project, const std::string& path, const PrintSe
     std::string text;
     if (extension == "rtf") {
         text = ReportRtf(bands, header);
+    } else if (extension == "odt") {
+        text = ReportOdt(bands, header, ReportMetadataOf(project));
     } else if (extension == "txt") {
         text = ToPlainText(JoinTextBands(bands), true);
     } else {

@@ -9,6 +9,18 @@ namespace kirvos {
 
 namespace {
 
+thread_local char decimalMark = '.';
+
+}  // namespace
+
+char DecimalMark() { return decimalMark; }
+
+DecimalMarkScope::DecimalMarkScope(char mark) : previous_(decimalMark) { decimalMark = mark; }
+
+DecimalMarkScope::~DecimalMarkScope() { decimalMark = previous_; }
+
+namespace {
+
 // A value that rounds to zero at the printed precision is printed without its sign: a designer
 // reads "M = -0.00 kNm" as a hogging moment where there is none.
 void AppendRounded(std::string& out, double value, int precision) {
@@ -16,6 +28,8 @@ void AppendRounded(std::string& out, double value, int precision) {
     AppendReal(out, value, precision);
     if (start < out.size() && out[start] == '-' && out.find_first_not_of("0.", start + 1) == std::string::npos)
         out.erase(start, 1);
+    if (decimalMark != '.')
+        if (const std::size_t point = out.find('.', start); point != std::string::npos) out[point] = decimalMark;
 }
 
 void AppendValue(std::string& out, const FormatArg& arg, char conversion, int precision) {

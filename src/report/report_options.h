@@ -29,4 +29,10 @@ struct ReportOptions {
 // Text n of group g from the user-interface texts (source 1) or the report texts (otherwise).
 std::string SectionText(const KieliSanasto& texts, int source, int g, int n);
 
+// The decimal mark of the report language whose texts are loaded: its report text (11, 8) when
+// that is ",", else ".".
+char ReportDecimalMark(const KieliSanasto& texts);
+// The mark of a text source: the report's for report texts, "." for the user interface.
+char DecimalMarkOf(const KieliSanasto& texts, int source);
+
 }  // namespace kirvos

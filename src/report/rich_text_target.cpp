@@ -16,6 +16,7 @@ void RichTextTarget::Clear() {
     Bold_ = false;
     Underline_ = false;
     Colour_ = TextColour::Black;
+    HeadingLevel_ = 0;
 }
 
 void RichTextTarget::SetTabStops(std::vector<double> pointsFromLeft) { TabStops_ = std::move(pointsFromLeft); }
@@ -25,7 +26,7 @@ RichRun RichTextTarget::CurrentRun(std::string text) const {
 }
 
 void RichTextTarget::AddLine(std::string text) {
-    Paragraphs_.push_back(RichParagraph{TabStops_, {CurrentRun(std::move(text))}});
+    Paragraphs_.push_back(RichParagraph{TabStops_, {CurrentRun(std::move(text))}, HeadingLevel_});
 }
 
 void RichTextTarget::AppendRun(std::string text) {

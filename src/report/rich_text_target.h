@@ -24,6 +24,9 @@ struct RichRun {
 struct RichParagraph {
     std::vector<double> TabStops;  // points from the left edge of the text, ascending
     std::vector<RichRun> Runs;
+    // 1 the title of a report section, 2 a heading inside it, 0 no heading: word processors and
+    // browsers show it as that level of heading.
+    int HeadingLevel = 0;
 
     std::string PlainText() const;
     bool operator==(const RichParagraph&) const = default;
@@ -54,6 +57,8 @@ public:
     void SetBold(bool on) { Bold_ = on; }
     void SetUnderline(bool on) { Underline_ = on; }
     void SetColour(TextColour colour) { Colour_ = colour; }
+    // Heading level of the paragraphs appended from now on (0 none).
+    void SetHeadingLevel(int level) { HeadingLevel_ = level; }
 
     // Appends every paragraph of another document, each with its own tab stops (a report joins its
     // sections this way).
@@ -73,6 +78,7 @@ private:
     bool Bold_ = false;
     bool Underline_ = false;
     TextColour Colour_ = TextColour::Black;
+    int HeadingLevel_ = 0;
 };
 
 }  // namespace kirvos

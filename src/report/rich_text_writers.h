@@ -19,9 +19,12 @@ std::string RtfDocumentBegin(std::string_view pageSetup);
 std::string RtfParagraphs(const RichTextTarget& document);
 std::string RtfEscaped(std::string_view text);
 
-// A complete, well-formed HTML5 document in UTF-8. Each paragraph is one line; its tab columns are
-// inline blocks whose widths follow the paragraph's tab stops, so the columns line up as in print.
+// A complete, well-formed HTML5 document in UTF-8: the lines as paragraphs and headings, the
+// columns as tables laid out as in print (report/section_tables.h), a style sheet for printing.
 std::string ToHtml(const RichTextTarget& document, const std::string& title);
+// The document's start up to <body>: title, language (lang, when given), the style sheet with
+// extraStyle after it.
+std::string HtmlHead(const std::string& title, const std::string& language, const std::string& extraStyle);
 // The paragraphs of ToHtml alone (the body's lines).
 std::string HtmlParagraphs(const RichTextTarget& document);
 // Text for HTML content or a quoted attribute: & < > " escaped, line breaks as blanks; UTF-8 kept.

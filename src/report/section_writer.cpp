@@ -1,5 +1,6 @@
 #include "report/section_writer.h"
 
+#include <cctype>
 #include <utility>
 
 #include "report/report_options.h"
@@ -21,6 +22,12 @@ void SectionWriter::Bold(std::string text) {
     target_.SetBold(false);
 }
 
+void SectionWriter::Heading(std::string text, int level) {
+    target_.SetHeadingLevel(level);
+    Bold(std::move(text));
+    target_.SetHeadingLevel(0);
+}
+
 void SectionWriter::Underlined(std::string text) {
     // Header lines end in empty columns ("\t \t "); underlined they would print a stray rule
     // after the last heading.
@@ -39,6 +46,16 @@ void SectionWriter::Coloured(std::string text, TextColour colour) {
 
 void SectionWriter::ResultLine(std::string text, double utilisation, int colourMode) {
     Coloured(std::move(text), colourMode != 0 && utilisation > 100.0 ? TextColour::Red : TextColour::Black);
+}
+
+std::string WithDecimalMark(std::string text) {
+    const char mark = DecimalMark();
+    if (mark == '.') return text;
+    for (std::size_t i = 1; i + 1 < text.size(); ++i)
+        if (text[i] == '.' && std::isdigit(static_cast<unsigned char>(text[i - 1])) &&
+            std::isdigit(static_cast<unsigned char>(text[i + 1])))
+            text[i] = mark;
+    return text;
 }
 
 std::string_view SupportLetter(int k) {

@@ -23,6 +23,8 @@ public:
     void Line(std::string text) { target_.AddLine(std::move(text)); }
     void Blank() { target_.AddLine(" "); }
     void Bold(std::string text);
+    // A bold heading line of level 1 (the section's title) or 2 (a heading inside the section).
+    void Heading(std::string text, int level);
     // An underlined line without its trailing blank columns.
     void Underlined(std::string text);
     // A line in the colour, the colour before it restored afterwards.
@@ -36,6 +38,10 @@ private:
     const KieliSanasto& texts_;
     int source_;
 };
+
+// A catalogue text that carries numbers ("1.20 mm") with the decimal mark of the report's own
+// numbers (report_format.h): a "." between two digits becomes DecimalMark().
+std::string WithDecimalMark(std::string text);
 
 // Letter of support k (from 0): "ABCDEFGHIJKLMNOPQRSTUVXYZ", no "W"; "?" past the 25th support.
 std::string_view SupportLetter(int k);

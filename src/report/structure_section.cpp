@@ -47,9 +47,9 @@ void WriteStructure(const KAIKKI_data* project, RichTextTarget* target) {
     const KAIKKI_data& p = *project;
     SectionWriter w(*target, p.Texts, kReportTexts, {80, 160, 240, 320, 400, 480, 560});
 
-    w.Bold(w.T(121, 1));
+    w.Heading(w.T(121, 1), 1);
     w.Blank();
-    w.Bold(w.T(122, 1));
+    w.Heading(w.T(122, 1), 2);
     w.Underlined(w.T(122, 2) + FormatText("\t%s", {w.T(122, 3)}) + FormatText("\t%s\t \t \t ", {w.T(122, 4)}));
     const JanneVektori& spans = p.Spans;
     for (int m = 0; m < spans.Count(); ++m) {
@@ -63,7 +63,7 @@ void WriteStructure(const KAIKKI_data* project, RichTextTarget* target) {
     }
 
     w.Blank();
-    w.Bold(w.T(123, 1));
+    w.Heading(w.T(123, 1), 2);
     w.Underlined(w.T(123, 2) + FormatText("\t%s", {w.T(123, 3)}) + FormatText("\t%s", {w.T(123, 4)}) +
                  FormatText("\t%s\t \t ", {w.T(123, 5)}));
     const TukiVektori& supports = p.Supports;
@@ -80,7 +80,7 @@ void WriteStructure(const KAIKKI_data* project, RichTextTarget* target) {
     }
 
     w.Blank();
-    w.Bold(w.T(124, 1));
+    w.Heading(w.T(124, 1), 2);
     w.Underlined(w.T(124, 2) + FormatText("\t%s", {w.T(124, 3)}) + FormatText("\t%s", {w.T(124, 4)}) +
                  FormatText("\t%s", {w.T(124, 5)}) + FormatText("\t%s\t ", {w.T(124, 6)}));
     const PiirtoOsatVektori& parts = p.SheetParts;
@@ -90,7 +90,7 @@ void WriteStructure(const KAIKKI_data* project, RichTextTarget* target) {
         std::string line = FormatText("%d", {number});
         const char* label = parts.Text(i, PiirtoOsatVektori::kLabel);
         const std::string labelText = label ? label : "";
-        line += "\t" + (DecodeUtf8(labelText).size() > 2 ? labelText : w.T(124, 7));
+        line += "\t" + (DecodeUtf8(labelText).size() > 2 ? WithDecimalMark(labelText) : w.T(124, 7));
         const int layers = parts.Int(i, PiirtoOsatVektori::kLayers);
         if (layers < 0)
             line += FormatText("\t%s", {w.T(124, 8)});

@@ -58,6 +58,7 @@ TTulostusFRM::TTulostusFRM(ProjectDocument& document, TMainForm& mainForm)
     date_ = make(new QLineEdit(this), "EditPaivays");
     blackAndWhite_ = make(new QCheckBox(this), "CheckBoxMustaValko");
     fileName_ = make(new QCheckBox(this), "CheckBoxFileName");
+    archive_ = make(new QCheckBox(this), "CheckBoxPDFA");
     preview_ = make(new QPushButton(this), "BitBtn1");
     save_ = make(new QPushButton(this), "SaveBTN");
     printerSetup_ = make(new QPushButton(this), "Button1");
@@ -90,6 +91,7 @@ TTulostusFRM::TTulostusFRM(ProjectDocument& document, TMainForm& mainForm)
     choices->addSpacing(6);
     choices->addWidget(blackAndWhite_);
     choices->addWidget(fileName_);
+    choices->addWidget(archive_);
 
     auto* buttons = new QVBoxLayout;
     for (QPushButton* button : {preview_, save_, printerSetup_}) buttons->addWidget(button);
@@ -118,6 +120,7 @@ void TTulostusFRM::ApplyLanguage() {
     help_->setText(document_.Text(kTexts, 9));
     fileName_->setText(document_.Text(kTexts, 10));
     save_->setText(document_.Text(kTexts, 11));
+    archive_->setText(document_.Text(kTexts, 14));
     for (int i = 0; i < sections_->count(); ++i) {
         QListWidgetItem* item = sections_->item(i);
         const int code = item->data(kCodeRole).toInt();
@@ -174,6 +177,7 @@ PrintSelection TTulostusFRM::Selection() const {
     selection.Colour = blackAndWhite_->isChecked() ? 0 : 1;
     selection.ShowFileName = fileName_->isChecked() && !fileName_->isHidden() ? 1 : 0;
     selection.Date = date_->text().toStdString();
+    selection.Archive = archive_->isChecked() ? 1 : 0;
     return selection;
 }
 

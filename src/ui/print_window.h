@@ -1,7 +1,8 @@
 #pragma once
 // The print window: what goes into the printed report (its language, sections, the date of the page
 // header, black and white, the project file name), its preview with printing, and saving it as PDF,
-// RTF, SVG pages, HTML or text. The report itself is graphics/printed_report.h.
+// RTF, OpenDocument text, SVG pages, HTML or text, a PDF also for the archive (PDF/A-1b). The
+// report itself is graphics/printed_report.h.
 
 #include <QDialog>
 #include <memory>
@@ -65,6 +66,7 @@ private:
     QLineEdit* date_ = nullptr;
     QCheckBox* blackAndWhite_ = nullptr;
     QCheckBox* fileName_ = nullptr;
+    QCheckBox* archive_ = nullptr;  // a PDF saved for the archive (PDF/A-1b)
     QPushButton* preview_ = nullptr;
     QPushButton* save_ = nullptr;
     QPushButton* printerSetup_ = nullptr;

@@ -9,6 +9,8 @@
 #include <fstream>
 #include <iterator>
 #include <regex>
+#include <set>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -115,7 +117,8 @@ TEST_F(CliReport, PdfOfTheExampleHasEverySectionAndTheHeaderOnEveryPage) {
     // The governing checks of the two sheet parts, each on its line with its utilisation in the
     // utilisation column, and the highest utilisation.
     EXPECT_NE(all.find("Highest utilisation = 74.3 %"), std::string::npos);
-    EXPECT_NE(all.find("Support D R = 9.14 kN Utilisation = 74.3 % support reaction (sheet part 2)"), std::string::npos);
+    EXPECT_NE(all.find("Support D R = 9.14 kN/m Utilisation = 74.3 % support reaction (sheet part 2)"),
+              std::string::npos);
     EXPECT_NE(all.find("Support B M/Mr + R/Rr = 0.92 Utilisation = 73.3 % interaction of support moment"),
               std::string::npos);
     // A long label keeps a gap before its value; "Q2 =" has its blank.
@@ -146,11 +149,11 @@ TEST_F(CliReport, RtfHtmlAndSvgCarryThePictures) {
         ASSERT_EQ(Cli("design " + kExample + " --report " + dir_ + "all." + extension + options).exitCode, 0)
             << extension;
 
-    // Product, structure, loads and moment pictures: PNG in the RTF, inline in the HTML (SVG but
-    // for the product picture, which is a bitmap).
+    // Product, structure, loads and moment pictures and the header's logo: PNG in the RTF, inline
+    // in the HTML (SVG but for the product picture, which is a bitmap).
     const std::string rtf = ReadFile(dir_ + "all.rtf");
     EXPECT_EQ(rtf.rfind("{\\rtf1", 0), 0u);
-    EXPECT_EQ(Count(rtf, "\\pngblip"), 4u);
+    EXPECT_EQ(Count(rtf, "\\pngblip"), 5u);
     EXPECT_NE(rtf.find("{\\field{\\*\\fldinst PAGE}"), std::string::npos);
     const std::string html = ReadFile(dir_ + "all.html");
     EXPECT_EQ(Count(html, "src=\"data:image/svg+xml;base64,"), 3u);
@@ -166,6 +169,167 @@ TEST_F(CliReport, RtfHtmlAndSvgCarryThePictures) {
         EXPECT_NE(svg.find("KIRVOS"), std::string::npos) << page;
     }
     EXPECT_FALSE(std::filesystem::exists(dir_ + "all-" + std::to_string(pages + 1) + ".svg"));
+}
+
+const std::string kDiaphragm = std::string(KIRVOS_SOURCE_DIR) + "/examples/roof_diaphragm.ws1";
+
+// The words (runs of letters) of a text.
+std::set<std::string> Words(const std::string& text) {
+    std::set<std::string> words;
+    const std::regex word(R"([A-Za-z\x80-\xFF]+)");
+    for (auto it = std::sregex_iterator(text.begin(), text.end(), word); it != std::sregex_iterator(); ++it)
+        words.insert(it->str());
+    return words;
+}
+
+// The diaphragm example has the report's longest result lines: the diaphragm's lateral deflection
+// and, with its support screws, the fasteners' ratio of bearing to shear resistance. In both
+// languages, every word of the PDF is a word of the report's text (a word broken across two lines
+// or two columns would leave pieces that are none), no number carries a thousands separator, and
+// page 1 names the product and the thickness.
+TEST_F(CliReport, LongLinesKeepTheirWordsWholeInBothLanguages) {
+    const std::string sections = " --sections main,structure,loads,diaphragm,design,fasteners";
+    for (const int language : {1, 2}) {
+        const std::string name = dir_ + "diaphragm-" + std::to_string(language);
+        const std::string options = sections + " --report-language " + std::to_string(language) + " --date 2027-01-01";
+        ASSERT_EQ(Cli("design " + kDiaphragm + " --report " + name + ".pdf" + options).exitCode, 0);
+        ASSERT_EQ(Cli("design " + kDiaphragm + " --report " + name + ".txt" + options).exitCode, 0);
+        std::set<std::string> known = Words(ReadFile(name + ".txt"));
+        // The page header and footer, and the texts of the pictures.
+        for (const char* word : {"KIRVOS", "Design", "of", "profiled", "steel", "sheeting", "Page", "Poimulevyjen",
+                                 "mitoitus", "Sivu", "roof", "diaphragm", "ws", "cos", "x"})
+            known.insert(word);
+        const std::vector<std::string> pages = PdfPages(name + ".pdf");
+        ASSERT_GE(pages.size(), 4u);
+        std::string all;
+        for (const std::string& page : pages) all += page;
+        for (const std::string& word : Words(all)) EXPECT_TRUE(known.count(word)) << language << ": \"" << word << "\"";
+        EXPECT_FALSE(std::regex_search(all, std::regex(R"((^|[^0-9.,])[0-9]{1,3},[0-9]{3}([^0-9]|$))")))
+            << "a number with a thousands separator";
+        const std::string first = Squeezed(pages.front());
+        EXPECT_NE(first.find("KP 135/930"), std::string::npos) << "the product on page 1";
+        EXPECT_NE(first.find(language == 1 ? "1.20 mm (1, 2)" : "1,20 mm (1, 2)"), std::string::npos);
+        const std::string text = Squeezed(all);
+        if (language == 1) {
+            EXPECT_NE(text.find("Ratio of bearing to shear resistance = 105.7 %"), std::string::npos);
+            EXPECT_NE(text.find("Lateral deflection of the diaphragm under W1 = 2.93 mm"), std::string::npos);
+            EXPECT_NE(text.find("M = -8.20 kNm/m"), std::string::npos) << "moments per metre of width";
+            EXPECT_NE(text.find("not applicable: V/Vr below 0.5"), std::string::npos);
+        } else {
+            // The Finnish report writes its numbers with a decimal comma.
+            EXPECT_NE(text.find("Käyttöaste = 74,3 %"), std::string::npos);
+            EXPECT_NE(text.find("= 105,7 %"), std::string::npos);
+        }
+    }
+}
+
+// The curves write their numbers as the report does: no thousands separator on the length axis,
+// the report language's decimal mark on the value axis and at the extremes.
+TEST_F(CliReport, CurvesWriteNumbersAsTheReportDoes) {
+    for (const int language : {1, 2}) {
+        const std::string pdf = dir_ + "curves-" + std::to_string(language) + ".pdf";
+        ASSERT_EQ(Cli("design " + kDiaphragm + " --report " + pdf + " --sections moment,shear,deflection" +
+                      " --report-language " + std::to_string(language))
+                      .exitCode,
+                  0);
+        std::string all;
+        for (const std::string& page : PdfPages(pdf)) all += page;
+        EXPECT_FALSE(std::regex_search(all, std::regex(R"((^|[^0-9.,])[0-9]{1,3},[0-9]{3}([^0-9]|$))"))) << language;
+        EXPECT_NE(all.find("10000"), std::string::npos) << language;
+        EXPECT_NE(all.find(language == 1 ? "-8.20" : "-8,20"), std::string::npos) << language;
+        EXPECT_EQ(all.find(language == 1 ? "-8,20" : "-8.20"), std::string::npos) << language;
+        // The value axis's title with its unit, never cut.
+        EXPECT_NE(all.find(language == 1 ? "[kN/m]" : "[kN/m]"), std::string::npos) << language;
+        EXPECT_EQ(all.find("[..."), std::string::npos) << language;
+    }
+}
+
+// The PDF names itself: title, subject, keywords with the product, the program; one font, DejaVu
+// Sans, embedded; --pdfa writes an archive file that says so in its XMP metadata.
+TEST_F(CliReport, PdfMetadataOneEmbeddedFontAndTheArchiveForm) {
+    const std::string pdf = dir_ + "meta.pdf";
+    const std::string archive = dir_ + "archive.pdf";
+    ASSERT_EQ(Cli("design " + kDiaphragm + " --report " + pdf + " --sections all").exitCode, 0);
+    ASSERT_EQ(Cli("design " + kDiaphragm + " --report " + archive + " --pdfa").exitCode, 0);
+    const std::string info = Shell("pdfinfo " + pdf).out;
+    EXPECT_TRUE(std::regex_search(info, std::regex(R"(Title:\s+roof_diaphragm\.ws1)"))) << info;
+    EXPECT_TRUE(std::regex_search(info, std::regex(R"(Subject:\s+\S)"))) << info;
+    EXPECT_TRUE(std::regex_search(info, std::regex(R"(Keywords:\s+.*KP 135/930)"))) << info;
+    EXPECT_TRUE(std::regex_search(info, std::regex(R"(Creator:\s+Kirvos \d)"))) << info;
+    EXPECT_TRUE(std::regex_search(info, std::regex(R"(Author:)"))) << info;
+
+    for (const std::string& file : {pdf, archive}) {
+        // pdffonts: name, type, encoding, then emb sub uni object ID; one line a font after the rule.
+        const std::string fonts = Shell("pdffonts " + file).out;
+        std::istringstream lines(fonts.substr(fonts.find("---")));
+        std::string line;
+        std::getline(lines, line);
+        int count = 0;
+        while (std::getline(lines, line)) {
+            std::istringstream fields(line);
+            std::vector<std::string> tokens{std::istream_iterator<std::string>(fields), {}};
+            if (tokens.size() < 6) continue;
+            ++count;
+            EXPECT_NE(tokens.front().find("DejaVuSans"), std::string::npos) << fonts;
+            EXPECT_EQ(tokens[tokens.size() - 5], "yes") << "embedded: " << fonts;
+        }
+        EXPECT_GE(count, 1) << fonts;
+    }
+    const std::string meta = Shell("pdfinfo -meta " + archive).out;
+    EXPECT_NE(meta.find("<pdfaid:part>1</pdfaid:part>"), std::string::npos) << meta;
+    EXPECT_NE(meta.find("<pdfaid:conformance>B</pdfaid:conformance>"), std::string::npos) << meta;
+    EXPECT_EQ(Shell("pdfinfo -meta " + pdf).out.find("pdfaid:part"), std::string::npos);
+    EXPECT_EQ(Cli("design " + kDiaphragm + " --report " + dir_ + "r.rtf --pdfa").exitCode, 2);
+}
+
+// The editable reports as a word processor reads them: LibreOffice opens the ODT and the RTF and
+// finds every section heading and table header, and the tables as tables.
+TEST_F(CliReport, WordProcessorReadsTheOdtAndTheRtf) {
+    if (Shell("soffice --version").exitCode != 0) GTEST_SKIP() << "LibreOffice (libreoffice-writer-nogui) is not installed";
+    for (const char* extension : {"odt", "rtf"}) {
+        const std::string file = dir_ + "editable." + extension;
+        ASSERT_EQ(Cli("design " + kDiaphragm + " --report " + file + " --sections all --date 2027-01-01").exitCode, 0);
+        const std::string out = dir_ + "converted-" + extension;
+        ASSERT_EQ(Shell("HOME=" + dir_ + " timeout 180 soffice --headless --convert-to txt:Text --outdir " + out + " " +
+                        file)
+                      .exitCode,
+                  0)
+            << extension;
+        const std::string text = ReadFile(out + "/editable.txt");
+        for (const char* heading : {"MAIN DATA", "STRUCTURE", "Spans", "Supports", "Sheet parts", "LOADS",
+                                    "Ultimate limit state", "DIAPHRAGM ACTION", "SHEET DESIGN", "FASTENER DESIGN",
+                                    "FASTENERS TO THE SUPPORTING STRUCTURE", "FASTENERS IN THE SIDE LAPS",
+                                    "Length [mm]", "Span joint", "Width [mm]", "Support piece [mm]", "Doubling",
+                                    "Unfavourable", "Favourable", "Combination factor ψ0", "Position", "Value"})
+            EXPECT_NE(text.find(heading), std::string::npos) << extension << ": " << heading;
+        // Table cells come out one a line: the label and its value are cells of their own.
+        EXPECT_NE(text.find("Design standard\nEN 1993-1-3"), std::string::npos) << extension;
+        EXPECT_NE(text.find("Ratio of bearing to shear resistance = 105.7 %"), std::string::npos) << extension;
+    }
+    // The ODT's headings are the word processor's headings (its entries are stored, not compressed:
+    // content.xml reads in the file as it is).
+    const std::string content = ReadFile(dir_ + "editable.odt");
+    EXPECT_NE(content.find("<text:h text:style-name=\"Heading_20_1\" text:outline-level=\"1\">"), std::string::npos);
+    EXPECT_NE(content.find("<table:table-header-rows>"), std::string::npos);
+    const std::string rtf = ReadFile(dir_ + "editable.rtf");
+    EXPECT_NE(rtf.find("\\trowd"), std::string::npos);
+    EXPECT_NE(rtf.find("\\s1\\outlinelevel0"), std::string::npos);
+    // The logo in the page header.
+    const std::size_t header = rtf.find("{\\header");
+    ASSERT_NE(header, std::string::npos);
+    EXPECT_LT(rtf.find("\\pngblip", header), rtf.find("{\\footer"));
+}
+
+// The HTML: its language, headings and tables, and a style sheet for printing.
+TEST_F(CliReport, HtmlHasTablesHeadingsLanguageAndPrintStyle) {
+    const std::string html = dir_ + "fi.html";
+    ASSERT_EQ(Cli("design " + kDiaphragm + " --report " + html + " --report-language 2").exitCode, 0);
+    const std::string text = ReadFile(html);
+    EXPECT_NE(text.find("<html lang=\"fi\">"), std::string::npos);
+    EXPECT_NE(text.find("<h1>"), std::string::npos);
+    EXPECT_NE(text.find("<table class=\"t\">"), std::string::npos);
+    EXPECT_NE(text.find("<thead>"), std::string::npos);
+    EXPECT_NE(text.find("@media print"), std::string::npos);
 }
 
 TEST_F(CliReport, AFailedWriteIsReported) {

@@ -119,7 +119,7 @@ TEST_F(CalculatedRoof, CurvesFollowTheEnvelopeTables) {
                 const auto found = std::find_if(data.extremes.begin(), data.extremes.end(),
                                                 [&](const CurveLabel& l) { return l.y == extreme; });
                 ASSERT_NE(found, data.extremes.end()) << "span " << span << " value " << extreme;
-                EXPECT_EQ(found->text, GroupedValue(extreme));
+                EXPECT_EQ(found->text, CurveValue(extreme, '.'));
             }
         }
     }
@@ -186,13 +186,17 @@ TEST(Curves, BeforeACalculationOnlyTheSheetingAndItsSupports) {
     EXPECT_EQ(letters, (std::vector<std::string>{"A", "B", "C", "D", "E"}));
 }
 
-TEST(Curves, GroupedValues) {
+// Values carry the decimal mark of their language and never a thousands separator, which would
+// read as a decimal comma in Finnish ("5,000" is five there).
+TEST(Curves, ValuesWithTheLanguagesDecimalMark) {
     const struct {
         double value;
+        char mark;
         const char* text;
-    } cases[] = {{0.0, "0.00"},     {-0.004, "0.00"},     {12.5, "12.50"},        {-8.204, "-8.20"},
-                 {999.0, "999.00"}, {1000.0, "1,000.00"}, {-5000.5, "-5,000.50"}, {1234567.891, "1,234,567.89"}};
-    for (const auto& c : cases) EXPECT_EQ(GroupedValue(c.value), c.text) << c.value;
+    } cases[] = {{0.0, '.', "0.00"},           {-0.004, '.', "0.00"},        {12.5, '.', "12.50"},
+                 {-8.204, '.', "-8.20"},       {1000.0, '.', "1000.00"},     {-5000.5, '.', "-5000.50"},
+                 {1234567.891, ',', "1234567,89"}, {-0.004, ',', "0,00"},    {-8.204, ',', "-8,20"}};
+    for (const auto& c : cases) EXPECT_EQ(CurveValue(c.value, c.mark), c.text) << c.value << " " << c.mark;
 }
 
 int RedPixels(const QImage& image) {

@@ -8,6 +8,9 @@
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QTextLayout>
+#include <QTextTable>
+#include <QFontInfo>
+#include <QGuiApplication>
 #include <algorithm>
 #include <cmath>
 #include <memory>
@@ -15,6 +18,7 @@
 
 #include "design/design_project.h"
 #include "graphics/printed_report.h"
+#include "graphics/rich_text_document.h"
 #include "project/project_model.h"
 #include "report/report_bands.h"
 #include "picture_fixture.h"
@@ -32,10 +36,12 @@ protected:
     std::unique_ptr<KAIKKI_data> model_ = std::make_unique<KAIKKI_data>(testing::kProgram);
 };
 
-// Page of a block's first line, in a document whose page height is the report body's.
+// Page of a block's first line, in a document whose page height is the report body's (a block in a
+// table cell lies where its cell does).
 int PageOfBlock(const QTextDocument& document, const QTextBlock& block) {
     const QTextLayout* layout = block.layout();
-    const double y = layout->position().y() + (layout->lineCount() > 0 ? layout->lineAt(0).y() : 0.0);
+    const double y = document.documentLayout()->blockBoundingRect(block).top() +
+                     (layout->lineCount() > 0 ? layout->lineAt(0).y() : 0.0);
     return static_cast<int>(std::floor((y + 0.5) / document.pageSize().height()));
 }
 
@@ -110,6 +116,51 @@ TEST_F(PrintedExample, PagesCarryTheHeaderAndPaintAlikeOnEveryDevice) {
     }
     EXPECT_GT(inked, 40);
     EXPECT_LE(differ, 4);  // a band at an edge of a line may tip either way
+}
+
+// The pages are the same whatever font the machine's desktop offers: the report chooses its own
+// font by name and lays out in it, however the application's font is set.
+TEST_F(PrintedExample, PagesDoNotFollowTheMachinesFonts) {
+    PrintSelection selection = DefaultPrintSelection(*model_);
+    selection.Sections = {1, 2, 3, 4, 5, 6, 7};
+    auto pages = [&] {
+        const PrintedReport report(*model_, selection);
+        QStringList texts;
+        for (int page = 0; page < report.PageCount(); ++page) texts << report.PageText(page);
+        return texts;
+    };
+    EXPECT_EQ(QFontInfo(ReportFont()).family(), QStringLiteral("DejaVu Sans"));
+    const QStringList before = pages();
+    const QFont original = QGuiApplication::font();
+    QGuiApplication::setFont(QFont(QStringLiteral("DejaVu Serif"), 14));
+    const QStringList after = pages();
+    QGuiApplication::setFont(original);
+    EXPECT_EQ(before.size(), after.size());
+    EXPECT_EQ(before, after);
+}
+
+// A table split by the page's foot either moves whole to the next page or carries its header
+// there; a heading never stays alone at a page's foot (above). Every table is laid out in cells
+// whose text breaks only between words.
+TEST_F(PrintedExample, TablesAreNotSplitFromTheirHeader) {
+    PrintSelection selection = DefaultPrintSelection(*model_);
+    selection.Sections = {1, 2, 3, 11, 12, 13, 4, 5, 6, 7};
+    const PrintedReport report(*model_, selection);
+    const QTextDocument& document = report.Document();
+    EXPECT_EQ(document.defaultTextOption().wrapMode(), QTextOption::WordWrap);
+    int tables = 0;
+    for (QTextFrame::iterator it = document.rootFrame()->begin(); !it.atEnd(); ++it) {
+        auto* table = qobject_cast<QTextTable*>(it.currentFrame());
+        if (table == nullptr) continue;
+        ++tables;
+        const QRectF box = document.documentLayout()->frameBoundingRect(table);
+        const double page = document.pageSize().height();
+        const bool split = std::floor((box.bottom() - 1.0) / page) != std::floor((box.top() + 0.5) / page);
+        if (split) {
+            EXPECT_TRUE(box.height() >= 0.5 * page || table->format().headerRowCount() > 0);
+        }
+    }
+    EXPECT_GT(tables, 8);
 }
 
 // Black and white: no colour on any page, the header's logo and the pictures included.

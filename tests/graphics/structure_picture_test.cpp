@@ -217,7 +217,8 @@ TEST(StructurePicture, BlackOnWhiteWithoutColour) {
 }
 
 TEST(StructurePicture, LabelsStayInsideThePicture) {
-    // The example's snow drift ends at the right end of the sheeting: its end value goes inside.
+    // The example's snow drift ends at the right end of the sheeting: the picture widens so that its
+    // end value stands outside the band and inside the picture.
     KAIKKI_data example(testing::kProgram);
     std::string message;
     ASSERT_EQ(example.OpenProjectFile(KIRVOS_SOURCE_DIR "/examples/roof_three_spans.ws1", message), 0) << message;

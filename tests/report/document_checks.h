@@ -29,7 +29,7 @@ inline bool TagsBalanced(const std::string& html) {
     const std::regex tag(R"(<(/?)([a-zA-Z0-9]+)[^>]*>)");
     for (auto it = std::sregex_iterator(html.begin(), html.end(), tag); it != std::sregex_iterator(); ++it) {
         const std::string name = (*it)[2];
-        if (name == "meta" || name == "br" || name == "img") continue;
+        if (name == "meta" || name == "br" || name == "img" || name == "col") continue;
         if ((*it)[1] == "/") {
             if (open.empty() || open.back() != name) return false;
             open.pop_back();

@@ -286,7 +286,8 @@ TEST(ReportBands, RtfAndHtmlCarryTheHeaderAndThePicturesGiven) {
     const std::string html = ReportHtml(bands, header);
     EXPECT_NE(html.find("<img src=\"data:image/svg+xml;base64,PHN2Zy8+\" width=\"705\" height=\"205\""),
               std::string::npos);
-    EXPECT_TRUE(TagsBalanced(html.substr(html.find("<html>"))));
+    EXPECT_TRUE(TagsBalanced(html.substr(html.find("<html"))));
+    EXPECT_NE(html.find("<html lang=\"en\">"), std::string::npos);
 
     EXPECT_EQ(Base64("Ma"), "TWE=");
     EXPECT_EQ(Base64("Man"), "TWFu");

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "report/report_file.h"
+#include "report/section_tables.h"
 #include "report/report_sections.h"
 #include "report/rich_text_writers.h"
 #include "document_checks.h"
@@ -51,23 +52,28 @@ TEST(ReportFile, RtfOfTheExampleReportIsWellFormed) {
     EXPECT_TRUE(GroupsBalanced(rtf));
     EXPECT_EQ(CountMatches(rtf, std::regex(R"(\{\\fonttbl\{\\f0[^}]*;\}\})")), 1u);
     EXPECT_EQ(CountMatches(rtf, std::regex(R"(\{\\colortbl;(\\red\d+\\green\d+\\blue\d+;){3}\})")), 1u);
-    // One paragraph per line, and the page header's two lines and the footer's; every section line
-    // has its section's seven tab stops (the blank lines between sections have none).
-    EXPECT_EQ(RtfParagraphs(rtf), report.LineCount() + 3);
-    std::size_t sectionLines = 0;
+    EXPECT_NE(rtf.find("{\\fonttbl{\\f0\\fswiss\\fcharset0 DejaVu Sans;}}"), std::string::npos);
+    EXPECT_NE(rtf.find("\\s2\\outlinelevel1\\keepn\\b\\f0\\fs18\\sbasedon0\\snext0 heading 2;"), std::string::npos);
+    // A line with columns is a table row, every other line a paragraph, with the page header's two
+    // lines and the footer's; a row has as many cells as its definition has cell edges.
+    std::size_t rows = 0;
     for (const RichParagraph& paragraph : report.Paragraphs())
-        if (paragraph.TabStops.size() == 7) ++sectionLines;
-    EXPECT_EQ(sectionLines, report.LineCount() - 5);
-    EXPECT_EQ(CountMatches(rtf, std::regex(R"(\\pard(\\tx\d+){7}\\plain)")), sectionLines);
-    // Red runs are exactly the over-utilised lines (and the highest utilisation of the main data).
+        if (TrimmedCells(paragraph).size() >= 2) ++rows;
+    EXPECT_EQ(CountMatches(rtf, std::regex(R"(\\row\n)")), rows);
+    EXPECT_EQ(RtfParagraphs(rtf), report.LineCount() - rows + 3);
+    EXPECT_EQ(CountMatches(rtf, std::regex(R"(\\cellx\d+)")), CountMatches(rtf, std::regex(R"(\\cell\n)")));
+    // Red runs are exactly the cells of the over-utilised lines (and the highest utilisation of the
+    // main data).
     std::size_t red = 0;
     for (const RichParagraph& paragraph : report.Paragraphs())
-        if (paragraph.Runs[0].Colour == TextColour::Red) ++red;
-    EXPECT_EQ(CountMatches(rtf, std::regex(R"(\{\\cf3[ \\])")), red);
-    EXPECT_EQ(red, 4u);
+        if (paragraph.Runs[0].Colour == TextColour::Red)
+            for (const TabCell& cell : TrimmedCells(paragraph)) red += cell.Pieces.empty() ? 0 : 1;
+    // (A line break in a cell is a run of its own.)
+    EXPECT_EQ(CountMatches(rtf, std::regex(R"(\{\\cf3[ \\](?!\\line ))")), red);
     // Print colours: black headings in the results, the main data's utilisation line navy or red.
-    EXPECT_NE(rtf.find("{\\cf1\\b SHEET DESIGN}"), std::string::npos);
-    EXPECT_NE(rtf.find("{\\cf3 Support B\\tab M = -4.90 kNm"), std::string::npos);
+    EXPECT_NE(rtf.find("\\pard\\s1\\outlinelevel0\\keepn\\plain\\f0\\fs18 {\\cf1\\b SHEET DESIGN}"), std::string::npos);
+    EXPECT_NE(rtf.find("{\\cf3 Support B}\\cell\n\\pard\\intbl\\plain\\f0\\fs18 {\\cf3 M = -4.90 kNm/m}\\cell"),
+              std::string::npos);
 }
 
 TEST(ReportFile, EachFormatFromItsExtension) {
@@ -84,14 +90,14 @@ TEST(ReportFile, EachFormatFromItsExtension) {
         EXPECT_EQ(ReadFile(path).rfind(c.begins, 0), 0u) << c.name;
     }
     const std::string html = ReadFile(TempPath("report.html"));
-    EXPECT_TRUE(TagsBalanced(html.substr(html.find("<html>"))));
+    EXPECT_TRUE(TagsBalanced(html.substr(html.find("<html"))));
     EXPECT_NE(html.find("<title>KIRVOS - Design of profiled steel sheeting</title>"), std::string::npos);
 
     // The text file lays the columns out in spaces and keeps no tabs or carriage returns.
     const std::string text = ReadFile(TempPath("report.txt"));
     EXPECT_EQ(text.find('\t'), std::string::npos);
     EXPECT_EQ(text.find('\r'), std::string::npos);
-    EXPECT_TRUE(std::regex_search(text, std::regex("\nSupport C +R = 7.40 kN +Utilisation = 55.0 %")));
+    EXPECT_TRUE(std::regex_search(text, std::regex("\nSupport C +R = 7.40 kN/m +Utilisation = 55.0 %")));
 }
 
 TEST(ReportFile, FailuresAreReportedAndWriteNothing) {

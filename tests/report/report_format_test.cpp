@@ -4,6 +4,7 @@
 #include <string>
 
 #include "report/report_format.h"
+#include "report/section_writer.h"
 
 namespace kirvos {
 namespace {
@@ -33,6 +34,27 @@ TEST(FormatText, ConversionsOfTheReportFormats) {
         {FormatText("100%x %", {}), "100%x %"},
     };
     for (const Case& c : cases) EXPECT_EQ(c.got, c.expected);
+}
+
+// A report in a language with a decimal comma writes its reals with it, and only its reals; the
+// mark returns to "." when the report is written, and catalogue texts with numbers follow it.
+TEST(FormatText, DecimalMarkOfTheReportLanguage) {
+    {
+        const DecimalMarkScope comma(',');
+        EXPECT_EQ(FormatText("%s = %.1f %% (%d) %.0f mm", {"Käyttöaste", 87.26, 12, 1500.4}),
+                  "Käyttöaste = 87,3 % (12) 1500 mm");
+        EXPECT_EQ(FormatText("%.2f", {-0.004}), "0,00");
+        EXPECT_EQ(FormatText("%s", {"SD 5.5x25"}), "SD 5.5x25");
+        EXPECT_EQ(WithDecimalMark("1.20 mm, EN 1993-1-3, v.2"), "1,20 mm, EN 1993-1-3, v.2");
+        {
+            const DecimalMarkScope point('.');
+            EXPECT_EQ(FormatText("%.2f", {1.5}), "1.50");
+        }
+        EXPECT_EQ(FormatText("%.2f", {1.5}), "1,50");
+    }
+    EXPECT_EQ(DecimalMark(), '.');
+    EXPECT_EQ(FormatText("%.2f", {1.5}), "1.50");
+    EXPECT_EQ(WithDecimalMark("1.20 mm"), "1.20 mm");
 }
 
 }  // namespace

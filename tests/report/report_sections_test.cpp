@@ -129,16 +129,18 @@ TEST(ReportSections, MainDataSlopeRatioFileNameAndWeight) {
         EXPECT_TRUE(HasLine(doc, s.line)) << s.line;
     }
 
-    // The file name is printed only when asked for and when there is one.
+    // The file's name is printed only when asked for and when there is one, without the folder
+    // it was opened from.
     const std::string file = ::testing::TempDir() + "report_main_data.ws1";
     p->ProjectText.Assign({"[ ==== 1 ==== ]", "KIRVOS"});
     ASSERT_EQ(p->ProjectText.SaveFile(file), 0);
     ReportOptions withName = PrintOptions(0);
     withName.ShowFileName = 1;
     WriteMainData(p.get(), &doc, withName);
-    EXPECT_TRUE(HasLine(doc, "(" + file + ")"));
-    WriteMainData(p.get(), &doc, PrintOptions(0));
+    EXPECT_TRUE(HasLine(doc, "(report_main_data.ws1)"));
     EXPECT_FALSE(HasLine(doc, "(" + file + ")"));
+    WriteMainData(p.get(), &doc, PrintOptions(0));
+    EXPECT_FALSE(HasLine(doc, "(report_main_data.ws1)"));
 
     // Length 0 .. 12660 mm; a part without a chosen thickness leaves the weight out.
     EXPECT_TRUE(HasLine(doc, "Sheet length\t12660 mm"));
@@ -307,7 +309,7 @@ TEST(ReportSections, DesignLayoutsPlaceChecksAtSupportsAndSpans) {
     WriteDesign(p.get(), &doc, PrintOptions(2));
     // The right cantilever has no length and no line, but support C next to it still gets its
     // check: the larger of the two reactions there (part 3, 55 %).
-    EXPECT_TRUE(HasLine(doc, "Support C\tR = 7.40 kN\tUtilisation = 55.0 %\tsupport reaction (sheet part 3)"));
+    EXPECT_TRUE(HasLine(doc, "Support C\tR = 7.40 kN/m\tUtilisation = 55.0 %\tsupport reaction (sheet part 3)"));
     EXPECT_TRUE(HasLine(doc, "Cantilever\tw = 2.0 mm\tUtilisation = 10.0 %\tdeflection (sheet part 1)"));
     // Over-utilised lines are red in print colours.
     for (const RichParagraph& paragraph : doc.Paragraphs()) {
@@ -322,6 +324,24 @@ TEST(ReportSections, DesignLayoutsPlaceChecksAtSupportsAndSpans) {
     perPart.Layout = 0;
     WriteDesign(p.get(), &doc, perPart);
     EXPECT_TRUE(HasLineStartingWith(doc, "Support B\t(M/Mr)^2 + (V/Vr)^2 = 0.40"));
+    // Below half the shear resistance the interaction does not apply: said so, not "0.0 %" after
+    // a sum of ratios near 1. At or above it the utilisation stands.
+    struct Interaction {
+        double utilisation;
+        double shearRatio;
+        const char* line;
+    };
+    for (const Interaction& c :
+         {Interaction{0.0, 0.3, "Support B\t(M/Mr)^2 + (V/Vr)^2 = 0.97\tnot applicable: V/Vr below 0.5\t"
+                                "interaction of support moment and shear force"},
+          Interaction{97.0, 0.6, "Support B\t(M/Mr)^2 + (V/Vr)^2 = 0.97\tUtilisation = 97.0 %\t"
+                                 "interaction of support moment and shear force"}}) {
+        for (int i = 0; i < p->DesignResults.Count(); ++i)
+            if (p->DesignResults.Int(i, MitoitusTulosVektori::kKind) == 5) p->DesignResults.Remove(i--);
+        p->DesignResults.StoreMax(1, 5, 0, 6600, c.utilisation, 0.97, -4.1e6, 3000, c.shearRatio);
+        WriteDesign(p.get(), &doc, perPart);
+        EXPECT_TRUE(HasLine(doc, c.line)) << c.line;
+    }
     // A check off the supports is not printed as a support check.
     EXPECT_FALSE(HasLineStartingWith(doc, "Support B\tM = 1.00 kNm"));
     // Diaphragm checks per span are numbered even for a cantilever in layout 0.

@@ -70,14 +70,18 @@ TEST(RtfWriter, WritesAValidDocumentWithTablesStylesAndOneParagraphPerLine) {
     EXPECT_NE(rtf.find("{\\fonttbl{\\f0"), std::string::npos);
     EXPECT_NE(rtf.find("{\\colortbl;\\red0\\green0\\blue0;\\red0\\green0\\blue128;\\red255\\green0\\blue0;}"),
               std::string::npos);
-    // \par not followed by a letter (\pard is a different word).
-    EXPECT_EQ(report_test::RtfParagraphs(rtf), 4u);
-    // 150, 200 and 250 pt in twips on every paragraph, the middle column widened from 50 pt to hold
-    // "M = 5.20 kNm" (56.3 pt in 9 pt Arial) and 8 pt of room.
-    EXPECT_EQ(CountMatches(rtf, std::regex(R"(\\pard\\tx3000\\tx4285\\tx5285\\plain)")), 4u);
-    EXPECT_NE(rtf.find("{\\cf2\\b\\ul Span\\tab Length\\tab Joint}"), std::string::npos);
-    EXPECT_NE(rtf.find("{\\cf1 Span 1\\tab 6000}"), std::string::npos);
-    EXPECT_NE(rtf.find("{\\cf3 Support B"), std::string::npos);
+    // The three lines with columns are the rows of a table, the underlined one its header row
+    // repeated on every page; the line without columns is a paragraph (\par not followed by a
+    // letter: \pard is a different word).
+    EXPECT_EQ(report_test::RtfParagraphs(rtf), 1u);
+    EXPECT_EQ(CountMatches(rtf, std::regex(R"(\\row\n)")), 3u);
+    EXPECT_EQ(CountMatches(rtf, std::regex(R"(\\trowd\\trgaph0\\trleft0\\trhdr)")), 1u);
+    // The first column keeps its 150 pt (3000 twips); the last ends at the right margin.
+    EXPECT_EQ(CountMatches(rtf, std::regex(R"(\\cellx3000\\cellx)")), 3u);
+    EXPECT_EQ(CountMatches(rtf, std::regex(R"(\\cellx10772\n)")), 3u);
+    EXPECT_NE(rtf.find("{\\cf2\\b\\ul Span}\\cell"), std::string::npos);
+    EXPECT_NE(rtf.find("{\\cf1 Span 1}\\cell"), std::string::npos);
+    EXPECT_NE(rtf.find("{\\cf3 Support B}\\cell"), std::string::npos);
     // ä and ö as Unicode escapes with their 1252 fallback, RTF specials escaped, an emoji as a pair.
     EXPECT_NE(rtf.find("K\\u228\\'e4ytt\\u246\\'f6aste \\{a\\\\b\\} <&> \\u-10179?\\u-8704?"),
               std::string::npos);
@@ -99,14 +103,17 @@ TEST(HtmlWriter, WritesWellFormedEscapedColumns) {
     EXPECT_EQ(html.rfind("<!DOCTYPE html>", 0), 0u);
     EXPECT_NE(html.find("<meta charset=\"utf-8\">"), std::string::npos);
     EXPECT_NE(html.find("<title>Report &lt;1&gt;</title>"), std::string::npos);
-    EXPECT_TRUE(TagsBalanced(html.substr(html.find("<html>"))));
-    EXPECT_EQ(CountMatches(html, std::regex("<div class=\"l\">")), 4u);
-    // Columns follow the stops 150, 200, 250 (less their 3 pt padding): widths 150 and 50, the
-    // second widened to hold "M = 5.20 kNm" even in a font 12 % wider than Arial.
-    EXPECT_NE(html.find("<span class=\"c\" style=\"min-width:147pt\"><span style=\"color:#000080;"
-                        "font-weight:bold;text-decoration:underline\">Span</span></span>"
-                        "<span class=\"c\" style=\"min-width:66pt\">"),
+    EXPECT_TRUE(TagsBalanced(html.substr(html.find("<html"))));
+    EXPECT_NE(html.find("@media print"), std::string::npos);
+    // The lines with columns are a table with its header row; the line without, a paragraph.
+    EXPECT_EQ(CountMatches(html, std::regex("<table class=\"t\">")), 1u);
+    EXPECT_EQ(CountMatches(html, std::regex("<p class=\"l\">")), 1u);
+    EXPECT_NE(html.find("<thead>\n<tr><th><span style=\"color:#000080;font-weight:bold;text-decoration:underline\">"
+                        "Span</span></th>"),
               std::string::npos);
+    // The first column keeps its 150 pt; "Span 1\t6000" has no third cell: its last cell spans two.
+    EXPECT_NE(html.find("<col style=\"width:150pt\">"), std::string::npos);
+    EXPECT_NE(html.find("<td colspan=\"2\"><span style=\"color:#000000\">6000</span></td>"), std::string::npos);
     EXPECT_NE(html.find("color:#ff0000\">Support B"), std::string::npos);
     EXPECT_NE(html.find("Käyttöaste {a\\b} &lt;&amp;&gt;"), std::string::npos);
 }

@@ -105,7 +105,7 @@ private slots:
         QVERIFY(!Find<QCheckBox>("CheckBoxMustaValko")->isChecked());
         // Every control has its own Alt letter.
         const QStringList letters = test::VisibleMnemonics(*window_);
-        QCOMPARE(letters.size(), 10);
+        QCOMPARE(letters.size(), 11);
         QCOMPARE(test::RepeatedMnemonics(letters), QStringList());
         window_->hide();
 
@@ -205,6 +205,20 @@ private slots:
         QCOMPARE(f_->messages.size(), size_t(2));
         QCOMPARE(f_->messages[0].icon, QMessageBox::Critical);
         QCOMPARE(f_->messages[0].text, f_->document().Text(461, 13));
+
+        // The archive box saves the PDF as PDF/A-1b, which its metadata says.
+        auto* archive = Find<QCheckBox>("CheckBoxPDFA");
+        QVERIFY(!archive->isChecked());
+        QVERIFY(archive->text().contains(QStringLiteral("&i")));
+        archive->setFocus();
+        QTest::keyClick(archive, Qt::Key_Space);
+        QVERIFY(archive->isChecked());
+        QCOMPARE(window_->Selection().Archive, 1);
+        QVERIFY(window_->SaveReport(dir.filePath("archive.pdf")));
+        QFile pdf(dir.filePath("archive.pdf"));
+        QVERIFY(pdf.open(QIODevice::ReadOnly));
+        QVERIFY(pdf.readAll().contains("<pdfaid:part>1</pdfaid:part>"));
+        QVERIFY(window_->SaveReport(dir.filePath("report.odt")));
     }
 };
 
