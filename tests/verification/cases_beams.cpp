@@ -15,6 +15,16 @@ constexpr double kDead = 1.0;                // kN/m2
 constexpr double kQ = kSelfWeight + kDead;   // N/mm on the 1 m strip
 constexpr double kEI = kE * kINegative;      // the smaller I under the EN standard
 
+// Real `column` of the second check record of a kind at x (the second sheet part there), NaN without one.
+double CheckValueOfPart(const DesignRun& run, int kind, double x, int column) {
+    const MitoitusTulosVektori& r = run.Model().DesignResults;
+    int seen = 0;
+    for (int i = 0; i < r.Count(); ++i) {
+        if (r.Int(i, 1) == kind && std::fabs(r.Real(i, 0) - x) < 1e-6 && seen++ == 1) return r.Real(i, column);
+    }
+    return std::nan("");
+}
+
 Case Row(const std::string& id, const std::string& quantity, const std::string& source, double reference,
          double kirvos) {
     Case c;
@@ -179,6 +189,47 @@ Group BeamClosedForms() {
                                   "M = PL/4 − 3PL/40 + gL²/40", F * L / 4 - 3 * F * L / 40 + g0 * L * L / 40,
                                   run.MomentMax(1.5 * L)));
         }
+    }
+    {
+        // An overlap joint of type 1 (200 mm) over support B: the sheets meet at B in a hinge, so both
+        // spans carry their load as simple spans.
+        const double L = 4000.0;
+        DesignRun run({0, L, L, 0});
+        run.Model().Supports.SetInt(1, 1, 1);
+        run.Model().Supports.SetReal(1, 2, 200);
+        run.LayOutSheets();
+        run.Model().Loads.DeadLoad = kDead;
+        run.Run();
+        g.cases.push_back(Row("support-joint-hinge-moment", "moment at B under an overlap joint of type 1, L = 4000",
+                              "hinge: M_B = 0", 0.0, run.MomentMin(L)));
+        g.cases.back().relative = false;
+        g.cases.back().tolerance = 1e-6;
+        g.cases.push_back(Row("support-joint-hinge-span", "moment at the middle of span 1", "simple span: M = qL²/8",
+                              q * L * L / 8, run.MomentMax(L / 2)));
+        g.cases.push_back(Row("support-joint-hinge-reaction", "reaction at B, sheet 1 and sheet 2 together",
+                              "R = qL/2 + qL/2", q * L, run.CheckValue(3, L, 2) + CheckValueOfPart(run, 3, L, 2)));
+    }
+    {
+        // A joint of type 1 inside span 2, r = 800 mm from support C: a hinge. The piece between the
+        // hinge and C hangs on the hinge with qr/2; the rest is a two-support beam with a cantilever of
+        // L − r beyond B.
+        const double L = 4000.0, r = 800.0;
+        DesignRun run({0, L, L, 0});
+        run.Model().Spans.SetInt(2, 1, 1);
+        run.Model().Spans.SetReal(2, 2, r);
+        run.Model().Spans.SetReal(2, 3, 200);
+        run.LayOutSheets();
+        run.Model().Loads.DeadLoad = kDead;
+        run.Run();
+        const double c = L - r;
+        g.cases.push_back(Row("span-joint-hinge-moment-B", "moment at B with a span joint of type 1 at r = 800 from C",
+                              "M_B = −(q(L − r)²/2 + (qr/2)(L − r))", -(q * c * c / 2 + q * r / 2 * c), run.MomentMin(L)));
+        g.cases.push_back(Row("span-joint-hinge-reaction-C", "reaction at C", "R_C = qr/2", q * r / 2,
+                              run.Reaction(2 * L)));
+        g.cases.push_back(Row("span-joint-hinge-joint-moment", "moment at the joint", "hinge: M = 0", 0.0,
+                              run.MomentMin(2 * L - r)));
+        g.cases.back().relative = false;
+        g.cases.back().tolerance = 1e-6;
     }
     return g;
 }

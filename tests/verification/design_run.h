@@ -41,6 +41,15 @@ public:
         testing::AddPart(*model_, 1, 1, 0, 0, total);
     }
     KAIKKI_data& Model() { return *model_; }
+    const KAIKKI_data& Model() const { return *model_; }
+    // Lays the sheet parts out from the joints, as the design window does, all on thickness line 1.
+    void LayOutSheets() {
+        model_->SheetParts.Clear();
+        model_->BuildSheetParts(1);
+        for (int i = 0; i < model_->SheetParts.Count(); ++i) {
+            if (model_->SheetParts.IsPart(i)) model_->SheetParts.SetInt(i, PiirtoOsatVektori::kThickness, 1);
+        }
+    }
     // Surface load of a kind (0 dead, 1 snow, 2 imposed) from x1 after support `support`, kN/m2.
     void Surface(int kind, int support, double x1, double length, double q) {
         model_->Loads.Add({" "}, {x1, length, q, q, 0}, {kind, 0, support, 0, 0});
