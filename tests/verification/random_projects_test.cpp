@@ -135,6 +135,8 @@ struct Project {
     };
     std::vector<Point> points;
     int standard, windCases;
+    double wind;                    // kN/m², with a coefficient per case (suction negative)
+    double windCoefficients[4];
     double snowReduction, imposedReduction;
 };
 
@@ -157,6 +159,8 @@ Project RandomProject(std::mt19937& rng) {
     p.imposedReduction = reductions[std::uniform_int_distribution<int>(0, 2)(rng)];
     p.standard = std::uniform_int_distribution<int>(0, 1)(rng);
     p.windCases = std::uniform_int_distribution<int>(1, 4)(rng);
+    p.wind = chance(0.5) ? load(0.2, 1.0) : 0.0;
+    for (double& c : p.windCoefficients) c = std::round(uniform(-1.0, 1.0) * 10) / 10;
     const int points = std::uniform_int_distribution<int>(0, 3)(rng);
     for (int i = 0; i < points; ++i) {
         // Inside a span, clear of its supports: support k, then 5 % to 95 % of the span after it.
@@ -210,6 +214,8 @@ TEST(RandomProjects, AnalysisAndCombinationsMatchTheReferenceModel) {
         m.Loads.SnowLoad = p.snow;
         m.Loads.ImposedLoad = p.imposed;
         m.Loads.WindCaseCount = p.windCases;
+        m.Loads.WindLoad = p.wind;
+        for (int i = 0; i < 4; ++i) m.Loads.WindCoefficients[i] = p.windCoefficients[i];
         m.Loads.SnowAlternateReduction = p.snowReduction;
         m.Loads.ImposedAlternateReduction = p.imposedReduction;
         for (const Project::Point& pt : p.points) run.Point(pt.kind, pt.support, pt.x1, pt.force);
@@ -229,7 +235,7 @@ TEST(RandomProjects, AnalysisAndCombinationsMatchTheReferenceModel) {
         }
         s.snow = p.snow != 0 || std::any_of(p.points.begin(), p.points.end(), [](auto& q) { return q.kind == 1; });
         s.imposed = p.imposed != 0 || std::any_of(p.points.begin(), p.points.end(), [](auto& q) { return q.kind == 2; });
-        s.wind = false;
+        s.wind = p.wind != 0 && p.windCoefficients[0] != 0;
         s.windCases = p.windCases;
         s.loadedSpans = static_cast<int>(loaded.size());
         s.snowReduction = p.snowReduction;
@@ -245,6 +251,10 @@ TEST(RandomProjects, AnalysisAndCombinationsMatchTheReferenceModel) {
         for (std::size_t j = 0; j < loaded.size(); ++j) {
             if (p.snow != 0) cases[101 + j].push_back({false, loaded[j].first, loaded[j].second, p.snow});
             if (p.imposed != 0) cases[201 + j].push_back({false, loaded[j].first, loaded[j].second, p.imposed});
+        }
+        for (int i = 0; i < p.windCases; ++i) {
+            if (p.wind * p.windCoefficients[i] != 0)
+                cases[301 + i].push_back({false, 0, total, p.wind * p.windCoefficients[i]});
         }
         for (const Project::Point& pt : p.points) {
             const double at = supports[pt.support] + pt.x1;
