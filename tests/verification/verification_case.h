@@ -36,6 +36,7 @@ Group CombinationCounts();
 Group AnnexFactors();
 Group NationalCodeSheetChecks();
 Group DiaphragmChecks();
+Group HandCheckedExample();
 Group PendingCases();
 
 // Every group in page order.

@@ -112,7 +112,8 @@ std::string WritePage(const std::vector<Group>& groups) {
 
 std::vector<Group> AllGroups() {
     return {BeamClosedForms(),  FrameClosedForms(),        SpanPatternEnvelopes(), CombinationCounts(),
-            AnnexFactors(),     NationalCodeSheetChecks(), DiaphragmChecks(),      PendingCases()};
+            AnnexFactors(),     NationalCodeSheetChecks(), DiaphragmChecks(),      HandCheckedExample(),
+            PendingCases()};
 }
 
 }  // namespace kirvos::verification
