@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Random continuous sheetings (a fixed seed) designed through the whole calculation and compared
 // with the tests' own continuous-beam model and their own enumeration of the load combinations:
-// the number of combinations of both limit states, and at every sample point of the ultimate
-// envelope the smallest and largest moment and shear force, and the largest reaction at every support.
+// the number of combinations of both limit states, at every sample point of the ultimate envelope the
+// smallest and largest moment and shear force, at every sample point of the serviceability envelope
+// the smallest and largest deflection, and the largest reaction at every support.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -185,7 +186,7 @@ struct Worst {
 TEST(RandomProjects, AnalysisAndCombinationsMatchTheReferenceModel) {
     std::mt19937 rng(20261213);
     const int kProjects = 300;
-    Worst moment, shear, reaction;
+    Worst moment, shear, reaction, deflection;
     int compared = 0, samples = 0;
     for (int n = 0; n < kProjects; ++n) {
         const Project p = RandomProject(rng);
@@ -322,6 +323,36 @@ TEST(RandomProjects, AnalysisAndCombinationsMatchTheReferenceModel) {
                                 << " .. " << u.Real(i, 4) << ", reference " << vMin[i] << " .. " << vMax[i];
             ++samples;
         }
+        // Deflections of the serviceability combinations, with the stiffness of the standard: the smaller
+        // of I+ and I− under the EN standard, (2I+ + I−)/3 under the national code.
+        const double EI = kE * (p.standard == 1 ? std::min(kIPositive, kINegative) : (2 * kIPositive + kINegative) / 3);
+        const VerhoKayratVektori& d = m.ServiceEnvelope;
+        ASSERT_GT(d.Count(), 0);
+        std::vector<double> wMin(d.Count(), 1e300), wMax(d.Count(), -1e300);
+        std::map<int, std::vector<double>> unit;  // deflection of each load case at every record
+        for (const auto& [lc, b] : beams) {
+            std::vector<double>& w = unit[lc];
+            for (int i = 0; i < d.Count(); ++i) w.push_back(b.Deflection(d.Real(i, 0), EI));
+        }
+        for (const Combination& c : sls) {
+            for (int i = 0; i < d.Count(); ++i) {
+                double w = 0;
+                for (const auto& [lc, f] : c) {
+                    const auto it = unit.find(lc);
+                    if (it != unit.end() && f != 0) w += f * it->second[static_cast<std::size_t>(i)];
+                }
+                wMin[i] = std::min(wMin[i], w);
+                wMax[i] = std::max(wMax[i], w);
+            }
+        }
+        double wScale = 0;
+        for (int i = 0; i < d.Count(); ++i) wScale = std::max({wScale, std::fabs(wMin[i]), std::fabs(wMax[i])});
+        for (int i = 0; i < d.Count(); ++i) {
+            const double dw = std::max(std::fabs(d.Real(i, 1) - wMin[i]), std::fabs(d.Real(i, 2) - wMax[i])) / wScale;
+            deflection.Take(dw, n);
+            EXPECT_LT(dw, 1e-8) << "deflection at x = " << d.Real(i, 0) << ": " << d.Real(i, 1) << " .. "
+                                << d.Real(i, 2) << ", reference " << wMin[i] << " .. " << wMax[i];
+        }
         for (std::size_t k = 0; k < supports.size(); ++k) {
             const double R = std::fabs(run.Reaction(supports[k]));
             const double dr = std::fabs(R - rMax[k]) / std::max(rMax[k], 1.0);
@@ -331,9 +362,9 @@ TEST(RandomProjects, AnalysisAndCombinationsMatchTheReferenceModel) {
         ++compared;
     }
     std::printf("%d random projects, %d envelope samples: largest relative difference of moments %.3g (project %d), "
-                "of shear forces %.3g (project %d), of reactions %.3g (project %d)\n",
+                "of shear forces %.3g (project %d), of reactions %.3g (project %d), of deflections %.3g (project %d)\n",
                 compared, samples, moment.value, moment.project, shear.value, shear.project, reaction.value,
-                reaction.project);
+                reaction.project, deflection.value, deflection.project);
 }
 
 }  // namespace

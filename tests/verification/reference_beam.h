@@ -95,7 +95,34 @@ public:
         return v;
     }
 
+    // Deflection at x (upward positive) for the bending stiffness EI: EI·w'' = M, w = 0 at the supports.
+    // The double integral of M is exact: M is piecewise quadratic between the break points.
+    double Deflection(double x, double EI) const {
+        const double s0 = x_.front(), s1 = x_.size() > 1 ? x_[1] : x_.front();
+        const double d0 = DoubleIntegral(s0), d1 = DoubleIntegral(s1);
+        const double slope = s1 > s0 ? (d1 - d0) / (s1 - s0) : 0.0;
+        return (DoubleIntegral(x) - d0 - slope * (x - s0)) / EI;
+    }
+
 private:
+    // ∫₀ˣ (x − t)·M(t) dt, by Simpson's rule between the break points, where the integrand is cubic.
+    double DoubleIntegral(double x) const {
+        std::vector<double> points{0.0, x};
+        for (const double s : x_) points.push_back(s);
+        for (const BeamLoad& l : loads_) {
+            points.push_back(l.a);
+            if (!l.point) points.push_back(l.b);
+        }
+        std::sort(points.begin(), points.end());
+        double sum = 0.0;
+        for (std::size_t i = 0; i + 1 < points.size(); ++i) {
+            const double a = std::max(points[i], 0.0), b = std::min(points[i + 1], x);
+            if (b <= a) continue;
+            auto f = [&](double t) { return (x - t) * Moment(t); };
+            sum += (b - a) / 6 * (f(a) + 4 * f(0.5 * (a + b)) + f(b));
+        }
+        return sum;
+    }
     // Sum of the loads between x0 and x1 (N).
     double LoadBetween(double x0, double x1) const {
         double sum = 0.0;

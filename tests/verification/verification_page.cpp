@@ -84,8 +84,10 @@ std::string WritePage(const std::vector<Group>& groups) {
     page +=
         "Besides these rows, a test compares the analysis of a few hundred random projects (fixed seed) with "
         "a continuous-beam solver written separately for the tests (`tests/verification/reference_beam.h`): "
-        "support moments, reactions, shear forces and span moments at every sample point of the envelopes, and "
-        "the number of load combinations.\n\n";
+        "the moments, shear forces and deflections at every sample point of the envelopes, the largest support "
+        "reactions and the number of load combinations of both limit states; wind, snow and imposed load on span "
+        "patterns, cantilevers and point loads included, under both combination schemes. Support settlement is not "
+        "an input of the program (the supports are rigid), so no settlement case is listed.\n\n";
     for (const Group& g : groups) {
         page += "## " + g.title + "\n\n";
         if (!g.setting.empty()) page += g.setting + "\n\n";
