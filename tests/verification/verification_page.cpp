@@ -82,11 +82,13 @@ std::string WritePage(const std::vector<Group>& groups) {
     page += "Cases verified: " + std::to_string(verified) + "; listed but not yet verified: " +
             std::to_string(pending) + ".\n\n";
     page +=
-        "Besides these rows, a test compares the analysis of a few hundred random projects (fixed seed) with "
+        "Besides these rows, `random_projects_test` compares the analysis of 300 random projects (fixed seed) with "
         "a continuous-beam solver written separately for the tests (`tests/verification/reference_beam.h`): "
         "the moments, shear forces and deflections at every sample point of the envelopes, the largest support "
         "reactions and the number of load combinations of both limit states; wind, snow and imposed load on span "
-        "patterns, cantilevers and point loads included, under both combination schemes. Support settlement is not "
+        "patterns, cantilevers and point loads included, under both combination schemes. Each value must agree "
+        "within 1e-9 of the largest value of its kind in the project (1e-8 for deflections, whose supports are stiff "
+        "springs in the solver), the counts exactly. Support settlement is not "
         "an input of the program (the supports are rigid), so no settlement case is listed.\n\n";
     for (const Group& g : groups) {
         page += "## " + g.title + "\n\n";
