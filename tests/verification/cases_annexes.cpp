@@ -3,7 +3,7 @@
 // program's standards file and applied to a one-span roof with snow and wind; the reference is the
 // value the data's source table states (data/SOURCES.md, "Factors").
 #include <algorithm>
-#include <cctype>   // std::tolower
+#include <cctype>  // std::tolower
 #include <string>
 
 #include "design/load_combinations.h"
@@ -15,9 +15,9 @@ namespace kirvos::verification {
 namespace {
 
 struct AnnexValues {
-    const char* name;   // as the standards file names it
-    double gammaG;      // unfavourable permanent factor
-    double gammaQ;      // variable actions
+    const char* name;  // as the standards file names it
+    double gammaG;     // unfavourable permanent factor
+    double gammaQ;     // variable actions
     double psiSnow, psiWind;
     const char* source;
 };
@@ -126,8 +126,8 @@ Group AnnexFactors() {
         const std::string src = std::string(values->source);
         g.cases.push_back(Factor(id + "-gamma-g", name + ": unfavourable permanent factor", "γG,sup; " + src,
                                  values->gammaG, a.gammaG));
-        g.cases.push_back(Factor(id + "-leading-snow", name + ": leading snow", "γQ; " + src, values->gammaQ,
-                                 a.leadingSnow));
+        g.cases.push_back(
+            Factor(id + "-leading-snow", name + ": leading snow", "γQ; " + src, values->gammaQ, a.leadingSnow));
         g.cases.push_back(Factor(id + "-wind-with-snow", name + ": wind beside leading snow", "ψ0,wind·γQ; " + src,
                                  values->psiWind * values->gammaQ, a.windWithSnow));
         g.cases.push_back(Factor(id + "-snow-with-wind", name + ": snow beside leading wind", "ψ0,snow·γQ; " + src,
@@ -140,10 +140,9 @@ Group AnnexFactors() {
         model.Standards.SelectStandard(0, 0);
         const Applied a = Apply(model);
         const char* src = "the national code's shipped defaults (data/SOURCES.md: unconfirmed project values)";
-        g.cases.push_back(Factor("national-gamma-g", "national code: unfavourable permanent factor", src, 1.2,
-                                 a.gammaG));
-        g.cases.push_back(Factor("national-leading-snow", "national code: snow without wind", src, 1.6,
-                                 a.leadingSnow));
+        g.cases.push_back(
+            Factor("national-gamma-g", "national code: unfavourable permanent factor", src, 1.2, a.gammaG));
+        g.cases.push_back(Factor("national-leading-snow", "national code: snow without wind", src, 1.6, a.leadingSnow));
         g.cases.push_back(Factor("national-snow-with-wind", "national code: snow and wind together, each",
                                  std::string("0.77 × 1.6; ") + src, 0.77 * 1.6, a.snowWithAnyWind));
     }

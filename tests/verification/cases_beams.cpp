@@ -11,9 +11,9 @@ namespace kirvos::verification {
 
 namespace {
 
-constexpr double kDead = 1.0;                // kN/m2
-constexpr double kQ = kSelfWeight + kDead;   // N/mm on the 1 m strip
-constexpr double kEI = kE * kINegative;      // the smaller I under the EN standard
+constexpr double kDead = 1.0;               // kN/m2
+constexpr double kQ = kSelfWeight + kDead;  // N/mm on the 1 m strip
+constexpr double kEI = kE * kINegative;     // the smaller I under the EN standard
 
 // Real `column` of the second check record of a kind at x (the second sheet part there), NaN without one.
 double CheckValueOfPart(const DesignRun& run, int kind, double x, int column) {
@@ -95,8 +95,8 @@ Group BeamClosedForms() {
                                   "M = −qa²/2", -q * a * a / 2, run.MomentMin(a)));
             g.cases.push_back(Row("cantilever-reaction", "reaction at the cantilever's support, L = 4000",
                                   "R = q(a + L)²/(2L)", q * (a + L) * (a + L) / (2 * L), run.Reaction(a)));
-            g.cases.push_back(Row("cantilever-far-reaction", "reaction at the far support",
-                                  "R = q(L² − a²)/(2L)", q * (L * L - a * a) / (2 * L), run.Reaction(a + L)));
+            g.cases.push_back(Row("cantilever-far-reaction", "reaction at the far support", "R = q(L² − a²)/(2L)",
+                                  q * (L * L - a * a) / (2 * L), run.Reaction(a + L)));
             g.cases.push_back(Row("cantilever-tip-deflection", "deflection at the free end (upward here)",
                                   "w = −qa(3a³ + 4a²L − L³)/(24EI)",
                                   -q * a * (3 * a * a * a + 4 * a * a * L - L * L * L) / (24 * kEI),
@@ -110,14 +110,14 @@ Group BeamClosedForms() {
         run.Model().Loads.DeadLoad = kDead;
         run.Run();
         {
-            g.cases.push_back(Row("two-span-support-moment", "moment at B, L = 3000", "M_B = −qL²/8",
-                                  -q * L * L / 8, run.MomentMin(L)));
+            g.cases.push_back(Row("two-span-support-moment", "moment at B, L = 3000", "M_B = −qL²/8", -q * L * L / 8,
+                                  run.MomentMin(L)));
             g.cases.push_back(Row("two-span-span-moment", "largest moment in span 1 (at 3L/8)", "M = 9qL²/128",
                                   9 * q * L * L / 128, run.LargestInSpan(run.Model().UltimateEnvelope, 1, 2)));
-            g.cases.push_back(Row("two-span-reaction-A", "reaction at A", "R_A = 3qL/8", 3 * q * L / 8,
-                                  run.Reaction(0)));
-            g.cases.push_back(Row("two-span-reaction-B", "reaction at B", "R_B = 10qL/8", 10 * q * L / 8,
-                                  run.Reaction(L)));
+            g.cases.push_back(
+                Row("two-span-reaction-A", "reaction at A", "R_A = 3qL/8", 3 * q * L / 8, run.Reaction(0)));
+            g.cases.push_back(
+                Row("two-span-reaction-B", "reaction at B", "R_B = 10qL/8", 10 * q * L / 8, run.Reaction(L)));
             g.cases.push_back(Row("two-span-shear-B", "shear force at B, left of it", "V = −5qL/8", -5 * q * L / 8,
                                   run.ShearMin(L, 0)));
         }
@@ -133,10 +133,10 @@ Group BeamClosedForms() {
                                   -q * L * L / 10, run.MomentMin(L)));
             g.cases.push_back(Row("three-span-middle-moment", "moment at the middle of span 2", "M = qL²/40",
                                   q * L * L / 40, run.MomentMax(1.5 * L)));
-            g.cases.push_back(Row("three-span-reaction-A", "reaction at A", "R_A = 0.4qL", 0.4 * q * L,
-                                  run.Reaction(0)));
-            g.cases.push_back(Row("three-span-reaction-B", "reaction at B", "R_B = 1.1qL", 1.1 * q * L,
-                                  run.Reaction(L)));
+            g.cases.push_back(
+                Row("three-span-reaction-A", "reaction at A", "R_A = 0.4qL", 0.4 * q * L, run.Reaction(0)));
+            g.cases.push_back(
+                Row("three-span-reaction-B", "reaction at B", "R_B = 1.1qL", 1.1 * q * L, run.Reaction(L)));
         }
     }
     {
@@ -150,10 +150,10 @@ Group BeamClosedForms() {
                                   -4.0 / 38 * q * L * L, run.MomentMin(L)));
             g.cases.push_back(Row("five-span-moment-C", "moment at C", "M_C = −(3/38)qL²", -3.0 / 38 * q * L * L,
                                   run.MomentMin(2 * L)));
-            g.cases.push_back(Row("five-span-reaction-A", "reaction at A", "R_A = (15/38)qL", 15.0 / 38 * q * L,
-                                  run.Reaction(0)));
-            g.cases.push_back(Row("five-span-reaction-B", "reaction at B", "R_B = (43/38)qL", 43.0 / 38 * q * L,
-                                  run.Reaction(L)));
+            g.cases.push_back(
+                Row("five-span-reaction-A", "reaction at A", "R_A = (15/38)qL", 15.0 / 38 * q * L, run.Reaction(0)));
+            g.cases.push_back(
+                Row("five-span-reaction-B", "reaction at B", "R_B = (43/38)qL", 43.0 / 38 * q * L, run.Reaction(L)));
             g.cases.push_back(Row("five-span-reaction-C", "reaction at C", "R_C = (37/38)qL", 37.0 / 38 * q * L,
                                   run.Reaction(2 * L)));
         }
@@ -185,9 +185,8 @@ Group BeamClosedForms() {
         {
             g.cases.push_back(Row("three-span-point-moment-B", "moment at B, P = 3 kN at the middle of span 2",
                                   "M_B = −3PL/40 − gL²/10", -3 * F * L / 40 - g0 * L * L / 10, run.MomentMin(L)));
-            g.cases.push_back(Row("three-span-point-moment-load", "moment under the load",
-                                  "M = PL/4 − 3PL/40 + gL²/40", F * L / 4 - 3 * F * L / 40 + g0 * L * L / 40,
-                                  run.MomentMax(1.5 * L)));
+            g.cases.push_back(Row("three-span-point-moment-load", "moment under the load", "M = PL/4 − 3PL/40 + gL²/40",
+                                  F * L / 4 - 3 * F * L / 40 + g0 * L * L / 40, run.MomentMax(1.5 * L)));
         }
     }
     {
@@ -223,11 +222,12 @@ Group BeamClosedForms() {
         run.Run();
         const double c = L - r;
         g.cases.push_back(Row("span-joint-hinge-moment-B", "moment at B with a span joint of type 1 at r = 800 from C",
-                              "M_B = −(q(L − r)²/2 + (qr/2)(L − r))", -(q * c * c / 2 + q * r / 2 * c), run.MomentMin(L)));
-        g.cases.push_back(Row("span-joint-hinge-reaction-C", "reaction at C", "R_C = qr/2", q * r / 2,
-                              run.Reaction(2 * L)));
-        g.cases.push_back(Row("span-joint-hinge-joint-moment", "moment at the joint", "hinge: M = 0", 0.0,
-                              run.MomentMin(2 * L - r)));
+                              "M_B = −(q(L − r)²/2 + (qr/2)(L − r))", -(q * c * c / 2 + q * r / 2 * c),
+                              run.MomentMin(L)));
+        g.cases.push_back(
+            Row("span-joint-hinge-reaction-C", "reaction at C", "R_C = qr/2", q * r / 2, run.Reaction(2 * L)));
+        g.cases.push_back(
+            Row("span-joint-hinge-joint-moment", "moment at the joint", "hinge: M = 0", 0.0, run.MomentMin(2 * L - r)));
         g.cases.back().relative = false;
         g.cases.back().tolerance = 1e-6;
     }

@@ -12,8 +12,7 @@ namespace kirvos::verification {
 
 namespace {
 
-Case Count(const std::string& id, const std::string& quantity, const std::string& source, int reference,
-           int kirvos) {
+Case Count(const std::string& id, const std::string& quantity, const std::string& source, int reference, int kirvos) {
     Case c;
     c.id = id;
     c.quantity = quantity;
@@ -50,8 +49,8 @@ void EnRecommended(KAIKKI_data& model) {
 
 // The national code's shipped defaults: permanent 0.9 / 1.2, variable 0 / 1.6, ψ = 1.
 void NationalCode(KAIKKI_data& model) {
-    testing::SetFactors(model.Standards, {0.9, 1.2, 0.9, 1.1, 1.0, 1.0}, {0, 1.6, 0, 1.4, 0, 1},
-                        {0, 1.6, 0, 1.4, 0, 1}, {0, 1.6, 0, 1.4, 0, 1});
+    testing::SetFactors(model.Standards, {0.9, 1.2, 0.9, 1.1, 1.0, 1.0}, {0, 1.6, 0, 1.4, 0, 1}, {0, 1.6, 0, 1.4, 0, 1},
+                        {0, 1.6, 0, 1.4, 0, 1});
 }
 
 void Snow(KAIKKI_data& model, double sk) {
@@ -100,7 +99,8 @@ Group CombinationCounts() {
         Wind(run.Model(), 0.5);
         BuildLoadCombinations(run.Model());
         g.cases.push_back(Count("en-snow-two-spans-uls", "ultimate combinations, snow on 2 spans and wind",
-                                "(18 with snow + 3 without) × 2 permanent factors = 42", 42, run.Model().UltimateCombinations.Count()));
+                                "(18 with snow + 3 without) × 2 permanent factors = 42", 42,
+                                run.Model().UltimateCombinations.Count()));
         g.cases.push_back(Count("en-snow-two-spans-sls", "serviceability combinations, snow on 2 spans and wind",
                                 "as ultimate, one permanent factor: 18 + 3 = 21", 21,
                                 run.Model().ServiceCombinations.Count()));
@@ -144,8 +144,8 @@ Group CombinationCounts() {
         run.Model().Loads.ImposedLoad = 2.0;
         BuildLoadCombinations(run.Model());
         g.cases.push_back(Count("en-imposed-three-spans-uls", "ultimate combinations, imposed load on 3 spans",
-                                "(5 rows × 7 span states + 3 rows without imposed load) × 2 permanent factors = 76",
-                                76, run.Model().UltimateCombinations.Count()));
+                                "(5 rows × 7 span states + 3 rows without imposed load) × 2 permanent factors = 76", 76,
+                                run.Model().UltimateCombinations.Count()));
     }
     {
         // National code, snow on one span and wind: rows (wind, snow) after the 0.77 reduction:

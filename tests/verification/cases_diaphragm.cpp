@@ -44,8 +44,8 @@ Group DiaphragmChecks() {
     set(23, 1.5);
     set(21, 1.0);
     const double gamma = 1.5, L = 12000, B = 20000;
-    g.cases.push_back(Row("diaphragm-flow-end", "shear flow at the first support, W1 = 1 kN/m, N/m",
-                          "T = γ·W1·L·0.5/B", gamma * 1.0 * L * 0.5 / (B / 1000), DiaphragmForce(*model, 0, 1, 1)));
+    g.cases.push_back(Row("diaphragm-flow-end", "shear flow at the first support, W1 = 1 kN/m, N/m", "T = γ·W1·L·0.5/B",
+                          gamma * 1.0 * L * 0.5 / (B / 1000), DiaphragmForce(*model, 0, 1, 1)));
     g.cases.push_back(Row("diaphragm-flow-quarter", "shear flow at s = 3000 (a quarter of L)",
                           "T = γ·W1·L·(0.5 − 0.25)/B", gamma * 1.0 * L * 0.25 / (B / 1000),
                           DiaphragmForce(*model, 3000, 2, 1)));
@@ -65,8 +65,8 @@ Group DiaphragmChecks() {
     const double Ra = 9.3 * 0.7 * 350 / 360;
     const double Rb = (0.04 + 0.14 + 2 * 0.035) * 10 / (2 * (0.04 + 2 * 0.035) * 0.06);
     g.cases.push_back(Row("diaphragm-shear-resistance", "shear resistance with bending (kind 11), kN/m",
-                          "min(9.3·t·fy/360, (b_top + b_bottom + 2b_web)·R/(2(b_top + 2b_web)·h))",
-                          std::min(Ra, Rb), DiaphragmResistance(*model, 0, 11, 6000)));
+                          "min(9.3·t·fy/360, (b_top + b_bottom + 2b_web)·R/(2(b_top + 2b_web)·h))", std::min(Ra, Rb),
+                          DiaphragmResistance(*model, 0, 11, 6000)));
     g.cases.push_back(Row("diaphragm-span-resistance", "shear resistance of a 6 m span (kind 12), kN/m",
                           "350·t/(Ls/1 m)²·fy/360", 350 * 0.7 / 36.0 * 350 / 360,
                           DiaphragmResistance(*model, 0, 12, 6000)));

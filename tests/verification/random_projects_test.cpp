@@ -136,7 +136,7 @@ struct Project {
     };
     std::vector<Point> points;
     int standard, windCases;
-    double wind;                    // kN/m², with a coefficient per case (suction negative)
+    double wind;  // kN/m², with a coefficient per case (suction negative)
     double windCoefficients[4];
     double snowReduction, imposedReduction;
 };
@@ -235,7 +235,8 @@ TEST(RandomProjects, AnalysisAndCombinationsMatchTheReferenceModel) {
             x += p.lengths[i];
         }
         s.snow = p.snow != 0 || std::any_of(p.points.begin(), p.points.end(), [](auto& q) { return q.kind == 1; });
-        s.imposed = p.imposed != 0 || std::any_of(p.points.begin(), p.points.end(), [](auto& q) { return q.kind == 2; });
+        s.imposed =
+            p.imposed != 0 || std::any_of(p.points.begin(), p.points.end(), [](auto& q) { return q.kind == 2; });
         s.wind = p.wind != 0 && p.windCoefficients[0] != 0;
         s.windCases = p.windCases;
         s.loadedSpans = static_cast<int>(loaded.size());
@@ -285,7 +286,8 @@ TEST(RandomProjects, AnalysisAndCombinationsMatchTheReferenceModel) {
                 const int span = u.Int(i, 3);
                 double start = 0;
                 for (int k = 0; k < span; ++k) start += p.lengths[k];
-                const bool right = std::fabs(xi - start) < 1e-9 && !(i + 1 < u.Count() && u.Int(i + 1, 2) != u.Int(i, 2));
+                const bool right =
+                    std::fabs(xi - start) < 1e-9 && !(i + 1 < u.Count() && u.Int(i + 1, 2) != u.Int(i, 2));
                 double M = 0, V = 0;
                 for (const auto& [lc, f] : c) {
                     const auto b = beams.find(lc);
@@ -313,7 +315,8 @@ TEST(RandomProjects, AnalysisAndCombinationsMatchTheReferenceModel) {
             vScale = std::max({vScale, std::fabs(vMin[i]), std::fabs(vMax[i])});
         }
         for (int i = 0; i < u.Count(); ++i) {
-            const double dm = std::max(std::fabs(u.Real(i, 1) - refMin[i]), std::fabs(u.Real(i, 2) - refMax[i])) / mScale;
+            const double dm =
+                std::max(std::fabs(u.Real(i, 1) - refMin[i]), std::fabs(u.Real(i, 2) - refMax[i])) / mScale;
             const double dv = std::max(std::fabs(u.Real(i, 3) - vMin[i]), std::fabs(u.Real(i, 4) - vMax[i])) / vScale;
             moment.Take(dm, n);
             shear.Take(dv, n);
@@ -361,10 +364,11 @@ TEST(RandomProjects, AnalysisAndCombinationsMatchTheReferenceModel) {
         }
         ++compared;
     }
-    std::printf("%d random projects, %d envelope samples: largest relative difference of moments %.3g (project %d), "
-                "of shear forces %.3g (project %d), of reactions %.3g (project %d), of deflections %.3g (project %d)\n",
-                compared, samples, moment.value, moment.project, shear.value, shear.project, reaction.value,
-                reaction.project, deflection.value, deflection.project);
+    std::printf(
+        "%d random projects, %d envelope samples: largest relative difference of moments %.3g (project %d), "
+        "of shear forces %.3g (project %d), of reactions %.3g (project %d), of deflections %.3g (project %d)\n",
+        compared, samples, moment.value, moment.project, shear.value, shear.project, reaction.value, reaction.project,
+        deflection.value, deflection.project);
 }
 
 }  // namespace

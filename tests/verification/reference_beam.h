@@ -40,8 +40,14 @@ public:
                 std::vector<double>& row = a[i - 1];
                 row[i - 1] = 2 * (Ll + Lr);
                 double rhs = -6 * (EndRotation(i - 1, false) + EndRotation(i, true));
-                if (i - 1 >= 1) row[i - 2] = Ll; else rhs -= m[0] * Ll;
-                if (i + 1 <= n - 1) row[i] = Lr; else rhs -= m[n] * Lr;
+                if (i - 1 >= 1)
+                    row[i - 2] = Ll;
+                else
+                    rhs -= m[0] * Ll;
+                if (i + 1 <= n - 1)
+                    row[i] = Lr;
+                else
+                    rhs -= m[n] * Lr;
                 row[unknowns] = rhs;
             }
             // Gaussian elimination; the matrix is diagonally dominant.
@@ -162,7 +168,8 @@ private:
                 const double c = std::max(l.a - x0, 0.0), d = std::min(l.b - x0, L);
                 if (d <= c) continue;
                 auto F = [&](double u) {
-                    return leftEnd ? L * L * u * u - L * u * u * u + u * u * u * u / 4 : L * L * u * u / 2 - u * u * u * u / 4;
+                    return leftEnd ? L * L * u * u - L * u * u * u + u * u * u * u / 4
+                                   : L * L * u * u / 2 - u * u * u * u / 4;
                 };
                 sum += l.q * (F(d) - F(c)) / (6 * L);
             }

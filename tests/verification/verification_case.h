@@ -35,6 +35,7 @@ Group SpanPatternEnvelopes();
 Group CombinationCounts();
 Group AnnexFactors();
 Group NationalCodeSheetChecks();
+Group EnSheetChecks();
 Group DiaphragmChecks();
 Group HandCheckedExample();
 Group PendingCases();

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The verification page: one table per group, one row per case.
-#include <cmath>    // std::fabs
-#include <cstdio>   // std::snprintf
+#include <cmath>   // std::fabs
+#include <cstdio>  // std::snprintf
 #include <string>
 
 #include "verification_case.h"
@@ -79,8 +79,8 @@ std::string WritePage(const std::vector<Group>& groups) {
         "N/mm on the 1 m strip). Difference: (Kirvos − reference) / |reference| in per cent, or absolute "
         "where the tolerance is absolute. Moments are positive where the sheet sags (tension at the "
         "bottom), deflections positive upward. Differences below 1e-6 % are shown as a bound.\n\n";
-    page += "Cases verified: " + std::to_string(verified) + "; listed but not yet verified: " +
-            std::to_string(pending) + ".\n\n";
+    page += "Cases verified: " + std::to_string(verified) +
+            "; listed but not yet verified: " + std::to_string(pending) + ".\n\n";
     page +=
         "Besides these rows, `random_projects_test` compares the analysis of 300 random projects (fixed seed) with "
         "a continuous-beam solver written separately for the tests (`tests/verification/reference_beam.h`): "
@@ -97,8 +97,7 @@ std::string WritePage(const std::vector<Group>& groups) {
         page += "|---|---|---:|---:|---:|---:|---|\n";
         for (const Case& c : g.cases) {
             if (c.pending) {
-                page += "| " + Cell(c.id) + " | " + Cell(c.quantity) + " | – | – | – | – | " +
-                        Cell(c.source) + " |\n";
+                page += "| " + Cell(c.id) + " | " + Cell(c.quantity) + " | – | – | – | – | " + Cell(c.source) + " |\n";
                 continue;
             }
             // A value that agrees to far below the printed digits is printed as the reference: the two can
@@ -106,8 +105,7 @@ std::string WritePage(const std::vector<Group>& groups) {
             const std::string difference = DifferenceText(c);
             const std::string kirvos = difference[0] == '<' ? Number(c.reference) : Number(c.kirvos);
             page += "| " + Cell(c.id) + " | " + Cell(c.quantity) + " | " + Number(c.reference) + " | " + kirvos +
-                    " | " + difference + " | " + ToleranceText(c) + " | " +
-                    Cell(c.source) + " |\n";
+                    " | " + difference + " | " + ToleranceText(c) + " | " + Cell(c.source) + " |\n";
         }
         page += "\n";
     }
@@ -115,9 +113,9 @@ std::string WritePage(const std::vector<Group>& groups) {
 }
 
 std::vector<Group> AllGroups() {
-    return {BeamClosedForms(),  FrameClosedForms(),        SpanPatternEnvelopes(), CombinationCounts(),
-            AnnexFactors(),     NationalCodeSheetChecks(), DiaphragmChecks(),      HandCheckedExample(),
-            PendingCases()};
+    return {
+        BeamClosedForms(),         FrameClosedForms(), SpanPatternEnvelopes(), CombinationCounts(),  AnnexFactors(),
+        NationalCodeSheetChecks(), EnSheetChecks(),    DiaphragmChecks(),      HandCheckedExample(), PendingCases()};
 }
 
 }  // namespace kirvos::verification

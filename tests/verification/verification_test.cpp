@@ -3,7 +3,7 @@
 // page equal to what this build writes. `verification_test --write-doc FILE` writes the page.
 #include <gtest/gtest.h>
 
-#include <cstring>   // std::strcmp
+#include <cstring>  // std::strcmp
 #include <fstream>
 #include <iostream>
 #include <set>
@@ -26,8 +26,8 @@ TEST(Verification, EveryCaseWithinItsTolerance) {
     for (const Group& g : Groups()) {
         for (const Case& c : g.cases) {
             EXPECT_TRUE(ids.insert(c.id).second) << "case name used twice: " << c.id;
-            EXPECT_TRUE(Within(c)) << g.title << ", " << c.id << " (" << c.quantity << "): reference "
-                                   << c.reference << ", Kirvos " << c.kirvos << ", difference " << Difference(c)
+            EXPECT_TRUE(Within(c)) << g.title << ", " << c.id << " (" << c.quantity << "): reference " << c.reference
+                                   << ", Kirvos " << c.kirvos << ", difference " << Difference(c)
                                    << (c.relative ? " %" : "") << ", source: " << c.source;
         }
     }
