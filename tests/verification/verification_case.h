@@ -38,6 +38,7 @@ Group NationalCodeSheetChecks();
 Group EnSheetChecks();
 Group DiaphragmChecks();
 Group HandCheckedExample();
+Group LoadSpanTableCases();
 Group PendingCases();
 
 // Every group in page order.
