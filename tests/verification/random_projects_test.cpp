@@ -279,21 +279,30 @@ TEST(RandomProjects, AnalysisAndCombinationsMatchTheReferenceModel) {
         std::vector<double> refMin(u.Count(), 1e300), refMax(u.Count(), -1e300), vMin(u.Count(), 1e300),
             vMax(u.Count(), -1e300);
         std::vector<double> rMax(supports.size(), 0.0);
-        for (const Combination& c : uls) {
+        // Moment and shear of every load case at every sample, once; the combinations only add them up.
+        // A sample at its member's start looks right of the point, one at its end left of it.
+        std::map<int, std::vector<double>> caseM, caseV;
+        for (const auto& [lc, b] : beams) {
+            std::vector<double>& mv = caseM[lc];
+            std::vector<double>& vv = caseV[lc];
             for (int i = 0; i < u.Count(); ++i) {
                 const double xi = u.Real(i, 0);
-                // A sample at its member's start looks right of the point, one at its end left of it.
-                const int span = u.Int(i, 3);
                 double start = 0;
-                for (int k = 0; k < span; ++k) start += p.lengths[k];
+                for (int k = 0; k < u.Int(i, 3); ++k) start += p.lengths[k];
                 const bool right =
                     std::fabs(xi - start) < 1e-9 && !(i + 1 < u.Count() && u.Int(i + 1, 2) != u.Int(i, 2));
+                mv.push_back(b.Moment(xi));
+                vv.push_back(b.Shear(xi, right));
+            }
+        }
+        for (const Combination& c : uls) {
+            for (int i = 0; i < u.Count(); ++i) {
                 double M = 0, V = 0;
                 for (const auto& [lc, f] : c) {
-                    const auto b = beams.find(lc);
-                    if (b == beams.end() || f == 0) continue;
-                    M += f * b->second.Moment(xi);
-                    V += f * b->second.Shear(xi, right);
+                    const auto it = caseM.find(lc);
+                    if (it == caseM.end() || f == 0) continue;
+                    M += f * it->second[static_cast<std::size_t>(i)];
+                    V += f * caseV[lc][static_cast<std::size_t>(i)];
                 }
                 refMin[i] = std::min(refMin[i], M);
                 refMax[i] = std::max(refMax[i], M);
