@@ -63,6 +63,8 @@ void FillResults(const KAIKKI_data& m, ProductComparisonRow& row) {
             row.FastenerUtilisation = std::max(0.0, use);
             row.FastenerType = connections.Int(r, Connection::kType);
             row.FastenerCheck = connections.Int(r, Connection::kCheck);
+            row.FastenerPlace = connections.Int(r, Connection::kPlace);
+            row.FastenerX = connections.Real(r, Connection::kX);
         }
     }
     // Any sheet check above 100 % fails the sheet, whichever part's summary shows it.

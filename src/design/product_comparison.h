@@ -46,8 +46,10 @@ struct ProductComparisonRow {
     int SheetPart = 0;             // the part it belongs to
     double FastenerUtilisation = 0.0;  // highest utilisation of the fastening places, %
     int FastenerRecord = -1;       // its record of the connection results, -1 without one
-    int FastenerType = 0;          // LiitosTulosVektori place type and check of that record
+    int FastenerType = 0;          // LiitosTulosVektori place type, check, place and x of that record
     int FastenerCheck = 0;
+    int FastenerPlace = 0;
+    double FastenerX = 0.0;        // mm
     std::string Reason;            // why it could not be designed; empty when complete
 
     // The higher of the two utilisations (the failing products are ranked by it), and whether it
