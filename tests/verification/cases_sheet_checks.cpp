@@ -30,6 +30,13 @@ double Bearing(double x, double t) {
     return 3.6;
 }
 
+// Largest deflection of either span of two equal spans under a uniform load q: w(x) =
+// q·x(L³ − 3Lx² + 2x³)/(48EI), whose slope vanishes where 8ξ³ − 9ξ² + 1 = 0, ξ = (1 + √33)/16.
+double TwoSpanPeakDeflection(double q, double L, double EI) {
+    const double x = (1 + std::sqrt(33.0)) / 16 * L;
+    return q * x * (L * L * L - 3 * L * x * x + 2 * x * x * x) / (48 * EI);
+}
+
 }  // namespace
 
 Group NationalCodeSheetChecks() {
@@ -77,17 +84,13 @@ Group NationalCodeSheetChecks() {
     // Shear in the span: the sample nearest B away from it, 75 mm before it.
     g.cases.push_back(Row("national-span-shear", "shear force in the span (kind 13), at L − 75 mm",
                           "(5qL/8 − 75q)/20 kN", 100 * (V - 75 * q) / Vr, run.CheckValue(13, 0, 1, 1)));
-    // Deflection: the two-span line w(x) = q·x(L³ − 3Lx² + 2x³)/(48EI) at the samples (every 75 mm),
-    // its largest against L/150 (an insulated roof, L ≤ 4500).
+    // Deflection: the two-span line w(x) = q·x(L³ − 3Lx² + 2x³)/(48EI), its peak against L/150 (an
+    // insulated roof, L ≤ 4500).
     const double EI = kE * (2 * kIPositive + kINegative) / 3;
-    double w = 0;
-    for (int i = 0; i <= 40; ++i) {
-        const double x = 75.0 * i;
-        w = std::max(w, q * x * (L * L * L - 3 * L * x * x + 2 * x * x * x) / (48 * EI));
-    }
-    g.cases.push_back(Row("national-deflection", "deflection (kind 11), largest sample against L/150",
-                          "max over samples of q·x(L³ − 3Lx² + 2x³)/(48EI) / (L/150)", 100 * w / (L / 150),
-                          run.CheckValue(11, 0, 1, 1)));
+    const double w = TwoSpanPeakDeflection(q, L, EI);
+    g.cases.push_back(Row("national-deflection", "deflection (kind 11), the peak against L/150",
+                          "q·x(L³ − 3Lx² + 2x³)/(48EI) at x = (1 + √33)L/16 (where w′ = 0), / (L/150)",
+                          100 * w / (L / 150), run.CheckValue(11, 0, 1, 1)));
     return g;
 }
 
@@ -115,14 +118,10 @@ Group EnSheetChecks() {
     g.cases.push_back(Row("en-span-shear", "shear force in the span (kind 13), at L − 75 mm", "(5qL/8 − 75q)/Vr",
                           100 * (V - 75 * q) / Vr, run.CheckValue(13, 0, 1, 1)));
     const double EI = kE * kINegative;
-    double w = 0;
-    for (int i = 0; i <= 40; ++i) {
-        const double x = 75.0 * i;
-        w = std::max(w, q * x * (L * L * L - 3 * L * x * x + 2 * x * x * x) / (48 * EI));
-    }
-    g.cases.push_back(Row("en-deflection", "deflection (kind 11), largest sample against L/150",
-                          "max over samples of q·x(L³ − 3Lx² + 2x³)/(48EI) / (L/150), I = I−", 100 * w / (L / 150),
-                          run.CheckValue(11, 0, 1, 1)));
+    const double w = TwoSpanPeakDeflection(q, L, EI);
+    g.cases.push_back(Row("en-deflection", "deflection (kind 11), the peak against L/150",
+                          "q·x(L³ − 3Lx² + 2x³)/(48EI) at x = (1 + √33)L/16, / (L/150), I = I−",
+                          100 * w / (L / 150), run.CheckValue(11, 0, 1, 1)));
     return g;
 }
 
