@@ -15,12 +15,13 @@ void Derivative(const double* c, int degree, double* d) {
     for (int k = 1; k <= degree; ++k) d[k - 1] = k * c[k];
 }
 
-// Highest degree whose coefficient is not negligible against the others; values of the dropped
-// terms stay far below the rounding of the remaining ones on 0 <= u <= 1.
+// Highest degree whose coefficient is not negligible against the others: a dropped term changes no
+// value on 0 <= u <= 1 by more than 1e-11 of the largest coefficient, and the rounding noise of a fit
+// (a quartic deflection fitted as a quintic) does not raise the degree.
 int EffectiveDegree(const double* c, int degree) {
     double scale = 0.0;
     for (int k = 0; k <= degree; ++k) scale = std::max(scale, std::abs(c[k]));
-    while (degree > 0 && std::abs(c[degree]) <= 1e-14 * scale) --degree;
+    while (degree > 0 && std::abs(c[degree]) <= 1e-11 * scale) --degree;
     return degree;
 }
 
