@@ -61,6 +61,33 @@ TEST(PolynomialExtremes, RootsOfQuinticWithFiveRootsInside) {
     for (int i = 0; i < 5; ++i) EXPECT_NEAR(roots[i], 0.1 + 0.2 * i, 1e-10);
 }
 
+// A point load between two sample points (spacing 6000 / 80 = 75 mm; the load at 2000 mm): the peak is
+// under the load, where the moment has its kink, M = P a b / L + q a b / 2 on a simple span.
+TEST(SpanPeaks, PeakUnderAPointLoadBetweenTheSamples) {
+    ProgramFolder folder;
+    auto model = MakeModel(folder);
+    model->StandardIndex = 1;
+    testing::SetFactors(model->Standards, {1, 1, 1, 1, 1, 1}, {0, 0, 0, 0, 0, 0}, {0, 0, 0, 0, 0, 0},
+                        {0, 0, 0, 0, 0, 0});
+    SetSpans(*model, {0, 6000, 0});
+    AddPart(*model, 1, 1, 0, 0, 6000);
+    model->Loads.Add({" "}, {2000, 0, 5.0, 0, 100}, {0, 1, 0, 0, 0});  // dead point load of 5 kN at 2000 mm
+    CalculationRun run(*model);
+    run.RunCalculation(0);
+    ASSERT_EQ(model->ResultsValid, 1);
+    const double q = 5 * 9.81e-3, a = 2000, b = 4000, L = 6000;
+    const double peak = 5000 * a * b / L + q * a * b / 2;
+    const VerhoKayratVektori& env = model->UltimateEnvelope;
+    int at = -1;
+    for (int i = 0; i < env.Count(); ++i) {
+        if (at < 0 || env.Real(i, VerhoKayratVektori::kMax) > env.Real(at, VerhoKayratVektori::kMax)) at = i;
+    }
+    ASSERT_GE(at, 0);
+    EXPECT_NEAR(env.Real(at, VerhoKayratVektori::kX), a, 1e-6);
+    EXPECT_NEAR(env.Real(at, VerhoKayratVektori::kMax), peak, 1e-6 * peak);
+    EXPECT_EQ(env.Int(at, VerhoKayratVektori::kPoint), VerhoKayratVektori::kPeakPoint);
+}
+
 // A 1000 mm cantilever and eight 6000 mm spans, dead load 0.5 and snow 2.5 x 0.8 kN/m2, factors of
 // the standard with one leading variable load. The span peaks lie between the sample points (length
 // 49 m / 80 = 612.5 mm).
