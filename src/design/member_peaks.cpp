@@ -165,7 +165,7 @@ void MemberPeaks::Track(const DOFlukuparivektori& combination, const SampleTable
             }
             if (hi <= r.vMax && lo >= r.vMin) {
                 double lift = 0.0;
-                const double* unit = &lift_[m * loadCase_.size()];
+                const double* unit = lift_.data() + m * loadCase_.size();
                 for (const auto& [c, f] : factors_) lift += std::abs(f) * unit[c];
                 if (hi + lift <= r.vMax && lo - lift >= r.vMin) continue;
             }
