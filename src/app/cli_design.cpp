@@ -1,6 +1,6 @@
 // kirvos-cli design FILE.ws1 [--program-dir DIR] [--json OUT|-] [report options, cli_report.h]
 // [--save OUT.ws1] [picture options, cli_pictures.h] [--order-list OUT.csv] [--checks OUT.csv]
-// [--dxf OUT.dxf] (cli_outputs.h): opens a project, lays out its sheet parts when it has none, runs the
+// [--dxf OUT.dxf] (cli_outputs.h), or FILE.ws1 --compare-products [--json OUT|-] (cli_compare.h): opens a project, lays out its sheet parts when it has none, runs the
 // calculation as the design button does and prints the sheet parts with their governing checks;
 // optionally writes the results as JSON (docs/kirvos-cli-design.schema.json), the printed report, the
 // structure picture and the curves, the order list, the checks and the drawing, and saves the
@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "app/cli_commands.h"
+#include "app/cli_compare.h"
 #include "app/cli_json.h"
 #include "app/cli_outputs.h"
 #include "app/cli_pictures.h"
@@ -34,7 +35,7 @@ constexpr const char* kUsage =
     "[--report OUT.pdf|.svg|.rtf|.odt|.html|.txt [--sections LIST] [--black-and-white] [--date TEXT] [--pdfa]] "
     "[--report-language N] [--save OUT.ws1] [--picture OUT.svg|.png|.pdf [--loads]] "
     "[--curves moment|shear|deflection OUT.svg|.png|.pdf] [--order-list OUT.csv] [--checks OUT.csv] "
-    "[--dxf OUT.dxf]";
+    "[--dxf OUT.dxf] | kirvos-cli design FILE.ws1 --compare-products [--program-dir DIR] [--json OUT|-]";
 
 struct DesignOptions {
     std::string file;
@@ -44,6 +45,8 @@ struct DesignOptions {
     ReportRequest report;
     PictureRequest pictures;
     OutputRequest outputs;
+    bool compare = false;  // --compare-products
+    bool outputsAsked = false;  // an option that writes something of the project's own design
 };
 
 int UsageError(const std::string& message) {
@@ -58,14 +61,17 @@ int ParseOptions(int argc, char** argv, DesignOptions& options) {
         std::string optionError;
         if (const int picture = ParsePictureOption(argc, argv, i, options.pictures, optionError); picture != 0) {
             if (picture < 0) return UsageError(optionError);
+            options.outputsAsked = true;
             continue;
         }
         if (const int report = ParseReportOption(argc, argv, i, options.report, optionError); report != 0) {
             if (report < 0) return UsageError(optionError);
+            options.outputsAsked = true;
             continue;
         }
         if (const int output = ParseOutputOption(argc, argv, i, options.outputs, optionError); output != 0) {
             if (output < 0) return UsageError(optionError);
+            options.outputsAsked = true;
             continue;
         }
         auto value = [&](std::string& target) {
@@ -79,6 +85,9 @@ int ParseOptions(int argc, char** argv, DesignOptions& options) {
             if (!value(options.json)) return UsageError("--json needs a file name or -");
         } else if (arg == "--save") {
             if (!value(options.save)) return UsageError("--save needs a file name");
+            options.outputsAsked = true;
+        } else if (arg == "--compare-products") {
+            options.compare = true;
         } else if (arg.rfind("--", 0) == 0) {
             return UsageError("unknown option " + arg);
         } else if (options.file.empty()) {
@@ -88,6 +97,9 @@ int ParseOptions(int argc, char** argv, DesignOptions& options) {
         }
     }
     if (options.file.empty()) return UsageError("no project file given");
+    // The comparison designs copies only: there is no design of the project to write or save.
+    if (options.compare && options.outputsAsked)
+        return UsageError("--compare-products takes only --json and --program-dir");
     if (const std::string why = CheckPictureRequest(options.pictures); !why.empty()) return UsageError(why);
     if (const std::string why = CheckReportRequest(options.report); !why.empty()) return UsageError(why);
     options.outputs.language = options.report.language;
@@ -254,6 +266,7 @@ int RunDesignCommand(int argc, char** argv) {
         std::fprintf(stderr, "kirvos-cli design: %s: %s (code %d)\n", options.file.c_str(), message.c_str(), code);
         return 1;
     }
+    if (options.compare) return RunProductComparison(model, options.file, options.json);
     const DesignOutcome outcome = DesignProject(model);
     if (outcome.Status == kDesignNoProfile) {
         std::fprintf(stderr, "kirvos-cli design: %s: no data file for the project's profile beside the program\n",

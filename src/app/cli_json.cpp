@@ -142,6 +142,11 @@ void JsonWriter::String(std::string_view value) {
     text_ += JsonQuote(value);
 }
 
+void JsonWriter::Bool(bool value) {
+    BeforeValue();
+    text_ += value ? "true" : "false";
+}
+
 void JsonWriter::Numbers(const double* values, int count) {
     BeginArray();
     for (int i = 0; i < count; ++i) Number(values[i]);

@@ -20,6 +20,7 @@ public:
     void Number(double value);
     void Integer(long long value);
     void String(std::string_view value);
+    void Bool(bool value);
     void Numbers(const double* values, int count);  // an array of numbers
 
     const std::string& Text() const { return text_; }

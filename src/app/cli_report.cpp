@@ -35,6 +35,7 @@ constexpr SectionName kSectionNames[] = {
     {"joint-fasteners", kSectionJointFasteners},
     {"lap-fasteners", kSectionLapFasteners},
     {"order-list", kSectionOrderList},
+    {"compare-products", kSectionProductComparison},
     {"diaphragm", kSectionDiaphragm},
 };
 
@@ -118,7 +119,7 @@ int ParseReportOption(int argc, char** argv, int& i, ReportRequest& request, std
         request.sectionsGiven = true;
         if (!value(list) || !ParseSections(list, request.sections))
             error = "--sections needs a comma-separated list of main, structure, loads, moment, shear, deflection, "
-                    "design, support-fasteners, joint-fasteners, lap-fasteners, diaphragm, order-list, fasteners or all";
+                    "design, support-fasteners, joint-fasteners, lap-fasteners, diaphragm, order-list, compare-products, fasteners or all";
     } else if (option == "--black-and-white") {
         request.blackAndWhite = true;
     } else if (option == "--pdfa") {

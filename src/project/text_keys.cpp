@@ -97,6 +97,7 @@ constexpr TextKeyRange kKeys[] = {
     {B, 187, 1, 1, false, "", "fastener results: note after the support fastener block"},
 
     // Report diaphragm section
+    {R, 191, 1, 11, false, "", "report product comparison: heading, notes, column headers, empty catalogue"},
     {R, 201, 1, 13, false, "", "report diaphragm action: heading and data labels"},
     // Main window menus
     {U, 201, 1, 8, false, "", "main window: File menu and its items"},
@@ -207,11 +208,12 @@ constexpr TextKeyRange kKeys[] = {
     {U, 445, 1, 9, false, "", "design window: sheet part grid header"},
     {U, 445, 10, 16, false, "", "design window: sheet part grid texts"},
     {U, 446, 1, 6, false, "", "design window: thickness and doubling choices, thickness range"},
+    {U, 451, 1, 18, false, "", "product comparison: button, caption, table header, buttons, progress and outcome"},
 
     {U, 461, 1, 10, false, "", "print window: caption and controls"},
     {U, 461, 11, 13, false, "", "print window: save button, file filters, the message of a failed write"},
     {U, 461, 14, 14, false, "", "print window: check box of the archive PDF (PDF/A-1b)"},
-    {U, 462, 1, 12, false, "", "print window: report sections"},
+    {U, 462, 1, 13, false, "", "print window: report sections"},
     {U, 481, 1, 5, false, "", "curves window: caption, copy button, quantities"},
     {U, 482, 1, 2, false, "", "curves window: sheet part selector"},
     {B, 483, 1, 6, false, "", "curves: axis titles, allowed deflection, no results"},

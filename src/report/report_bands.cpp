@@ -25,6 +25,7 @@ constexpr ReportSectionItem kItems[] = {
     {kSectionMomentCurve, 4, false},      {kSectionShearCurve, 5, false},       {kSectionDeflectionCurve, 6, false},
     {kSectionDesign, 7, true},            {kSectionSupportFasteners, 8, true},  {kSectionJointFasteners, 9, true},
     {kSectionLapFasteners, 10, true},     {kSectionDiaphragm, 11, true},        {kSectionOrderList, 12, false},
+    {kSectionProductComparison, 13, false},
 };
 
 void AddText(std::vector<ReportBand>& bands, ReportBandKind kind, RichTextTarget&& text) {
@@ -156,6 +157,10 @@ std::vector<ReportBand> ReportBands(const KAIKKI_data& project, const PrintSelec
     if (selection.Checked(kSectionOrderList)) {
         WriteOrderList(&project, &text, options);
         AddText(bands, ReportBandKind::OrderList, std::move(text));
+    }
+    if (selection.Checked(kSectionProductComparison)) {
+        WriteProductComparison(&project, &text, options);
+        AddText(bands, ReportBandKind::ProductComparison, std::move(text));
     }
     // Text bands as well as pictures say whether they print in colour.
     for (ReportBand& band : bands) band.Colour = colour;

@@ -30,6 +30,7 @@ enum ReportSectionCode {
     kSectionShearCurve = 12,
     kSectionDeflectionCurve = 13,
     kSectionOrderList = 14,  // what to order: sheets, masses, fasteners (starts unchecked)
+    kSectionProductComparison = 15,  // every suitable product designed side by side (starts unchecked)
     kSectionDiaphragm = 21,  // diaphragm action (only while it is switched on)
 };
 
@@ -73,6 +74,7 @@ enum class ReportBandKind {
     Design,
     Fasteners,
     OrderList,
+    ProductComparison,
 };
 
 struct ReportBand {
@@ -96,7 +98,7 @@ struct ReportBand {
 
 // The bands the selection prints, in report order: main data, product picture, structure and its
 // picture, loads and their picture, the moment, shear and deflection curves, diaphragm action,
-// sheet design, fasteners, order list. Sections are written in the report texts loaded now; a section that
+// sheet design, fasteners, order list, product comparison. Sections are written in the report texts loaded now; a section that
 // comes out empty (design and fasteners without results) gives no band, and neither does a product
 // picture whose file is missing.
 std::vector<ReportBand> ReportBands(const KAIKKI_data& project, const PrintSelection& selection);

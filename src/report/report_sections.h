@@ -20,5 +20,8 @@ void WriteFasteners(const KAIKKI_data* project, RichTextTarget* target, const Re
 // The order list (design/order_list.h): empty without valid results. Texts from options.TextSource,
 // the profile's name in options.LanguageNumber.
 void WriteOrderList(const KAIKKI_data* project, RichTextTarget* target, const ReportOptions& options);
+// Every product of the catalogue that suits the project designed side by side (CompareProducts,
+// which it runs: the project's own results are not needed), ranked. Texts from options.TextSource.
+void WriteProductComparison(const KAIKKI_data* project, RichTextTarget* target, const ReportOptions& options);
 
 }  // namespace kirvos

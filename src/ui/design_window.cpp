@@ -109,6 +109,7 @@ TMitoitusFRM::TMitoitusFRM(ProjectDocument& document, TMainForm& mainForm)
     connect(thickness_, &QComboBox::activated, this, &TMitoitusFRM::ComboBox1Change);
     connect(layers_, &QComboBox::activated, this, &TMitoitusFRM::ComboBox2Change);
     connect(designButton_, &QPushButton::clicked, this, &TMitoitusFRM::MitoitaBTNClick);
+    connect(compareButton_, &QPushButton::clicked, this, &TMitoitusFRM::CompareProductsClick);
     connect(infoButton_, &QPushButton::clicked, this, &TMitoitusFRM::InfoBTNClick);
     connect(pages_, &QTabWidget::currentChanged, this, &TMitoitusFRM::PageControl1Change);
     connect(views_, &QTabWidget::currentChanged, this, &TMitoitusFRM::ResultViewChange);
@@ -218,6 +219,9 @@ void TMitoitusFRM::BuildDesignPage(QWidget* page) {
     verdict->addWidget(fastenerUse_, 2, 2);
     verdict->setColumnStretch(3, 1);
     verdict->addWidget(designButton_, 0, 4, 3, 1, Qt::AlignRight | Qt::AlignVCenter);
+    compareButton_ = new QPushButton(page);
+    compareButton_->setObjectName(QStringLiteral("CompareProductsBTN"));
+    verdict->addWidget(compareButton_, 0, 5, 3, 1, Qt::AlignRight | Qt::AlignVCenter);
 
     auto* right = new QVBoxLayout;
     right->addWidget(legend_);
@@ -236,6 +240,7 @@ void TMitoitusFRM::ApplyLanguage() {
     pages_->setTabText(0, document_.Text(441, 2));
     pages_->setTabText(1, document_.Text(441, 3));
     closeButton_->setText(document_.Text(441, 4));
+    compareButton_->setText(document_.Text(451, 1));
     helpButton_->setText(document_.Text(441, 5));
     weightCaption_->setText(document_.Text(441, 6));
     plainRadio_->setText(document_.Text(442, 1));

@@ -79,6 +79,9 @@ public:
     void ComboBox1Change(int index);
     void ComboBox2Change(int index);
     void MitoitaBTNClick();
+    // Every suitable product designed side by side (ProductComparisonDialog); a row chosen there
+    // becomes the project's product and thicknesses (design_window_compare.cpp).
+    void CompareProductsClick();
     void InfoBTNClick();
     void OhjeBTNClick();
     // The results page shown, the result view switched or the layout changed: rebuilds the view.
@@ -159,6 +162,7 @@ private:
     QLabel* fastenerUseIcon_ = nullptr;
     QLabel* fastenerUse_ = nullptr;
     QPushButton* designButton_ = nullptr;
+    QPushButton* compareButton_ = nullptr;
     QTabWidget* views_ = nullptr;
     QTextEdit* sheetView_ = nullptr;
     QTextEdit* fastenerView_ = nullptr;

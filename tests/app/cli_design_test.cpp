@@ -18,6 +18,7 @@
 #include <string>
 #include <vector>
 
+#include "design/product_comparison.h"
 #include "json_tree.h"
 #include "project/project_model.h"
 
@@ -207,6 +208,8 @@ TEST_F(CliDesign, FailuresExitWithTheirCodeAndMessage) {
         {{"design", example, "--program-dir"}, 2, "kirvos-cli design: --program-dir needs a folder"},
         {{"design", example, "--report-language", "0"}, 2, "--report-language needs a language number from 1"},
         {{"design", example, "--report-language", "x"}, 2, "--report-language needs a language number from 1"},
+        {{"design", example, "--compare-products", "--save", out + ".ws1"}, 2,
+         "--compare-products takes only --json and --program-dir"},
         // The project cannot be opened or designed: 1.
         {{"design", (folder_ / "none.ws1").string()}, 1, "none.ws1: Unknown file format! (code -4)"},
         {{"design", notProject.string()}, 1, "notes.ws1: Unknown file format! (code -4)"},
@@ -217,6 +220,8 @@ TEST_F(CliDesign, FailuresExitWithTheirCodeAndMessage) {
         // Designed, but an output cannot be written: 1.
         {{"design", example, "--json", noFolder + ".json"}, 1, "kirvos-cli design: cannot write " + noFolder},
         {{"design", example, "--save", noFolder + ".ws1"}, 1, "kirvos-cli design: cannot save " + noFolder},
+        {{"design", example, "--compare-products", "--json", noFolder + ".json"}, 1,
+         "kirvos-cli design: cannot write " + noFolder},
         {{"design", example, "--report", out + ".doc"}, 1, "cannot write report " + out + ".doc: the report format must be"},
         {{"design", example, "--report", noFolder + ".txt"}, 1, "the file could not be written"},
         {{"design", example, "--report", out + ".txt", "--report-language", "9"}, 1,
@@ -235,6 +240,37 @@ TEST_F(CliDesign, FailuresExitWithTheirCodeAndMessage) {
     const CliRun run = RunCli({"design", unsolvable.string()}, folder_);
     EXPECT_NE(run.err.find("Tuentoja liian vähän"), std::string::npos) << run.err;
     EXPECT_NE(run.err.find("the analysis model could not be solved"), std::string::npos) << run.err;
+}
+
+// The comparison's JSON holds the core's rows in their ranked order, with their numbers.
+TEST_F(CliDesign, CompareProductsWritesTheRankedRows) {
+    const std::string example = (kExamples / "roof_three_spans.ws1").string();
+    const fs::path json = folder_ / "compare.json";
+    const CliRun run = RunCli({"design", example, "--compare-products", "--json", json.string()}, folder_);
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    JsonValue result;
+    std::string error;
+    ASSERT_TRUE(testing::JsonReader(ReadText(json)).Read(result, error)) << error;
+    const std::vector<JsonValue>& products = Member(result, "products").items;
+
+    KAIKKI_data model(std::string(KIRVOS_DATA_DIR) + "/kirvos");
+    std::string message;
+    ASSERT_EQ(model.OpenProjectFile(example, message), 0) << message;
+    const ProductComparison table = CompareProducts(model);
+    ASSERT_EQ(products.size(), table.Rows.size());
+    for (std::size_t k = 0; k < products.size(); ++k) {
+        const ProductComparisonRow& row = table.Rows[k];
+        SCOPED_TRACE(row.Product);
+        EXPECT_EQ(Member(products[k], "product").text, "\"" + row.Product + "\"");
+        EXPECT_EQ(Member(products[k], "passes").text, row.Passes ? "true" : "false");
+        EXPECT_DOUBLE_EQ(Member(products[k], "meanWeight").number, row.MeanWeight);
+        EXPECT_DOUBLE_EQ(Member(products[k], "totalMass").number, row.TotalMass);
+        EXPECT_DOUBLE_EQ(Member(products[k], "sheetUtilisation").number, row.SheetUtilisation);
+        EXPECT_DOUBLE_EQ(Member(products[k], "fastenerUtilisation").number, row.FastenerUtilisation);
+        EXPECT_EQ(Member(products[k], "thicknesses").items.size(), row.Thicknesses.size());
+        EXPECT_NE(Member(products[k], "governing").text, "\"\"");
+    }
+    EXPECT_EQ(Member(products.front(), "passes").text, "true");
 }
 
 // Installed (PREFIX/bin/kirvos-cli with the data in PREFIX/share/kirvos and none beside it), every

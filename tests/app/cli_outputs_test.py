@@ -1,7 +1,7 @@
 #!/usr/bin/python3
 # kirvos-cli design's outputs for other programs, read back as those programs read them:
-#   schema  every example's design JSON, a refused design's and load-span tables' JSON are valid
-#           against the schemas in docs/ (python3-jsonschema)
+#   schema  every example's design JSON and product comparison JSON, a refused design's and
+#           load-span tables' JSON are valid against the schemas in docs/ (python3-jsonschema)
 #   checks  every example's checks CSV has one row per check record of its JSON, with the same
 #           utilisations, and one governing check per sheet part and place type
 #   dxf     the three-span example's drawing read back with python3-ezdxf: one band per sheet part
@@ -58,6 +58,7 @@ def check_schema():
         return cls(schema)
 
     design, table = validator("kirvos-cli-design.schema.json"), validator("kirvos-cli-table.schema.json")
+    compare = validator("kirvos-cli-compare.schema.json")
 
     def validate(v, document, what):
         errors = sorted(v.iter_errors(document), key=lambda e: list(e.path))
@@ -69,6 +70,9 @@ def check_schema():
         document = design_json(project)
         if validate(design, document, os.path.basename(project)) and not document["designResults"]:
             fail("%s: no design results to validate" % project)
+        products = json.loads(run(["design", project, "--compare-products", "--json", "-"]).stdout)
+        if validate(compare, products, "compare " + os.path.basename(project)) and not products["products"]:
+            fail("%s: no products compared" % project)
 
     # A refused design still writes its JSON: a support 10 mm wide is outside the allowed widths.
     with tempfile.TemporaryDirectory() as folder:

@@ -47,11 +47,13 @@ TEST(ReportBands, SectionListFollowsTheDiaphragmSwitch) {
     auto p = MakeReportProject();
     p->DiaphragmOn = 0;
     std::vector<ReportSectionItem> items = ReportSectionItems(*p);
-    ASSERT_EQ(items.size(), 11u);
+    ASSERT_EQ(items.size(), 12u);
     EXPECT_TRUE(std::none_of(items.begin(), items.end(), [](auto& i) { return i.Code == kSectionDiaphragm; }));
-    EXPECT_EQ(items.back().Code, kSectionOrderList);
-    EXPECT_EQ(items.back().TextNumber, 12);
-    // The curves and the order list start unchecked, everything else checked.
+    EXPECT_EQ(items[items.size() - 2].Code, kSectionOrderList);
+    EXPECT_EQ(items[items.size() - 2].TextNumber, 12);
+    EXPECT_EQ(items.back().Code, kSectionProductComparison);
+    EXPECT_EQ(items.back().TextNumber, 13);
+    // The curves, the order list and the product comparison start unchecked, everything else checked.
     for (const ReportSectionItem& item : items)
         EXPECT_EQ(item.Checked, item.Code <= 10 || item.Code > 20) << item.Code;
     // Even when asked for, no diaphragm band while the diaphragm action is off.
@@ -59,8 +61,8 @@ TEST(ReportBands, SectionListFollowsTheDiaphragmSwitch) {
 
     p->DiaphragmOn = 1;
     items = ReportSectionItems(*p);
-    ASSERT_EQ(items.size(), 12u);
-    const ReportSectionItem& diaphragm = items[items.size() - 2];
+    ASSERT_EQ(items.size(), 13u);
+    const ReportSectionItem& diaphragm = items[items.size() - 3];
     EXPECT_EQ(diaphragm.Code, kSectionDiaphragm);
     EXPECT_EQ(diaphragm.TextNumber, 11);
     EXPECT_TRUE(diaphragm.Checked);

@@ -88,12 +88,14 @@ private slots:
         window_->show();
         auto* sections = Find<QListWidget>("CheckListBox1");
         QCOMPARE(f_->document().Model().DiaphragmOn, 0);
-        QCOMPARE(Codes(sections), (std::vector<int>{1, 2, 3, 11, 12, 13, 4, 5, 6, 7, 14}));
+        QCOMPARE(Codes(sections), (std::vector<int>{1, 2, 3, 11, 12, 13, 4, 5, 6, 7, 14, 15}));
         for (int i = 0; i < sections->count(); ++i) {
             const int code = sections->item(i)->data(Qt::UserRole).toInt();
             QCOMPARE(sections->item(i)->checkState() == Qt::Checked, code <= 10 || code > 20);
-            // Texts 1 to 10 in list order; the order list's is 12 (11 names the diaphragm).
-            QCOMPARE(sections->item(i)->text(), f_->document().Text(462, code == 14 ? 12 : i + 1));
+            // Texts 1 to 10 in list order; the order list's is 12 (11 names the diaphragm), the
+            // product comparison's 13.
+            QCOMPARE(sections->item(i)->text(),
+                     f_->document().Text(462, code == 14 ? 12 : code == 15 ? 13 : i + 1));
         }
         auto* languages = Find<QComboBox>("ComboBox1");
         QCOMPARE(languages->count(), 2);
@@ -112,7 +114,7 @@ private slots:
         // With diaphragm action on its item comes before the order list, checked.
         f_->document().Edit("Diaphragm", [](KAIKKI_data& m) { m.DiaphragmOn = 1; }, {});
         window_->show();
-        QCOMPARE(Codes(sections), (std::vector<int>{1, 2, 3, 11, 12, 13, 4, 5, 6, 7, 21, 14}));
+        QCOMPARE(Codes(sections), (std::vector<int>{1, 2, 3, 11, 12, 13, 4, 5, 6, 7, 21, 14, 15}));
         QCOMPARE(sections->item(10)->checkState(), Qt::Checked);
         QCOMPARE(sections->item(10)->text(), f_->document().Text(462, 11));
         QVERIFY(window_->SectionChecked(21));
