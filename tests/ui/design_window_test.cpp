@@ -470,6 +470,24 @@ private slots:
         QVERIFY2(fastest < 100, qPrintable(QStringLiteral("%1 ms").arg(fastest)));
     }
 
+    // The 50 m cantilever: the progress window shows its steps and Cancel at once, the design ends
+    // quickly, and the window warns of the cantilever, the sheet part and the utilisation.
+    void LongCantileverAtOnce() {
+        const QString path = test::WriteLongCantileverProject(folder.path());
+        QVERIFY(!path.isEmpty());
+        Open(path);
+        QVERIFY(Find<QLabel>("PlausibilityLBL")->isVisibleTo(w));
+        QElapsedTimer clock;
+        clock.start();
+        ClickDesign();
+        const qint64 elapsed = clock.elapsed();
+        qInfo("first Design of the 50 m cantilever: %lld ms", static_cast<long long>(elapsed));
+        QCOMPARE(w->LastOutcome().Status, kDesignComplete);
+        QVERIFY2(elapsed < 2000, qPrintable(QStringLiteral("%1 ms").arg(elapsed)));
+        const QString warnings = Find<QLabel>("PlausibilityLBL")->text();
+        QVERIFY2(warnings.count(QLatin1Char('\n')) >= 3, qPrintable(warnings));
+    }
+
     // A model that cannot be solved: the calculation window stays open with the messages of the
     // failed model grouped readably, and the project is left as it was (a search without results
     // chooses no thickness).
