@@ -76,7 +76,7 @@ bool TMainForm::OpenFile(const QString& fileName) {
     QString message;
     if (document_->OpenProject(fileName, message) != 0) {
         // The open project stays as it was, unsaved changes and all.
-        ShowMessage(QMessageBox::Information, document_->Text(111, 1), message);
+        ShowMessage(QMessageBox::Information, document_->Text(111, 1), NamingFile(fileName, message));
         return false;
     }
     AddRecentProject(fileName);
@@ -142,7 +142,7 @@ void TMainForm::FileExport() {
     const QString path = prompts_.saveFileName(title, start, document_->Text(201, 10));
     if (path.isEmpty()) return;
     if (!WriteStripDxf(document_->Model(), path.toStdString())) {
-        ShowMessage(QMessageBox::Critical, document_->Text(111, 1), document_->Text(201, 11));
+        ShowMessage(QMessageBox::Critical, document_->Text(111, 1), NamingFile(path, document_->Text(201, 11)));
     }
 }
 
