@@ -246,6 +246,7 @@ void ChangeCantilevers(KAIKKI_data& model, double left, double right, RemovedLoa
 
 SupportEditOutcome StoreSupportEdit(KAIKKI_data& model, const std::vector<int>& supports, const SupportEdit& edit) {
     TukiVektori& table = model.Supports;
+    const TukiVektori before = table;
     SupportEditOutcome outcome;
     for (int k : supports) {
         if (k < 0 || k >= table.Count()) continue;
@@ -272,7 +273,8 @@ SupportEditOutcome StoreSupportEdit(KAIKKI_data& model, const std::vector<int>& 
             outcome.piecesRemoved.push_back(k);
         }
     }
-    StructureChanged(model);
+    // Stored as it was: the sheet layout still belongs to the structure.
+    if (!table.SameRecords(before)) StructureChanged(model);
     return outcome;
 }
 

@@ -87,7 +87,8 @@ struct SupportEditOutcome {
 // Stores the edit on every listed support: a width of 0 or more; a piece type of 0 or more with its
 // length (the long piece's length, 0 for the others); a joint type of 0 or more with P1 to P3 on
 // inner supports only. A support that ends with a joint and a piece loses the piece: a support
-// carries a joint or a support piece, never both.
+// carries a joint or a support piece, never both. An edit that leaves every support as it was
+// changes nothing (the sheet parts stay).
 SupportEditOutcome StoreSupportEdit(KAIKKI_data& model, const std::vector<int>& supports, const SupportEdit& edit);
 
 // Why a joint may not go into a span.

@@ -269,12 +269,14 @@ std::vector<int> TJanneIkkunaFRM::SelectedSpans() const {
 
 void TJanneIkkunaFRM::ShowSelected() {
     const std::vector<int> lines = SelectedSpans();
+    shownLength_.clear();
     if (lines.size() != 1) {
         editor_->SetValue(0, QString());
         return;
     }
     const int line = lines.front();
     editor_->SetValue(0, Millimetres(document_.Model().Spans.Real(line, 0)));
+    shownLength_ = editor_->Value(0);
     if (document_.Model().Spans.SelectedSpan != line) {
         document_.SetViewState(Caption(), [line](KAIKKI_data& m) { m.Spans.SelectedSpan = line; }, {});
     }
@@ -289,6 +291,8 @@ void TJanneIkkunaFRM::ChangeBTNClick() {
     const QString text = editor_->Value(0);
     const std::vector<int> lines = SelectedSpans();
     if (lines.empty()) return;
+    // The length as shown (rounded to whole millimetres) is the stored one: nothing to change.
+    if (!shownLength_.isEmpty() && text == shownLength_) return;
     // A span between two others needs room for its supports; the first and the last may be short.
     const int count = spans_->count();
     const bool inner =

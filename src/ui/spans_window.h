@@ -85,6 +85,7 @@ private:
     QPushButton* cantilevers_ = nullptr;
     QLabel* summary_ = nullptr;
     bool refreshing_ = false;
+    QString shownLength_;  // the length cell as shown for the one selected span (empty for several)
 };
 
 }  // namespace kirvos
