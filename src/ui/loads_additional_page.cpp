@@ -223,7 +223,26 @@ bool TKuormaFRM::ReadLoadInput(LoadInput& load) {
         return false;
     };
     // A number of the grid in [min, max]; a refusal names the row, what was typed and the range.
+    // A row of the load shown that still shows its stored value (rounded) keeps that value exactly.
+    const KuormaVektori& loads = model.Loads;
+    const QList<int> selected = SelectedLoads();
+    const int active = loads.ActiveLoad;
+    const bool shown = selected.size() == 1 && selected.first() == active;
     auto number = [&](int row, double min, double max, double& value) {
+        if (shown) {
+            const bool point = ShownType() == kPointLoad;
+            const int field = row == kX1Row ? KuormaVektori::kX1
+                              : point       ? (row == kForceRow ? KuormaVektori::kValue1 : KuormaVektori::kWidth)
+                                            : (row == kLengthRow ? KuormaVektori::kLength
+                                               : row == kQ1Row   ? KuormaVektori::kValue1
+                                                                 : KuormaVektori::kValue2);
+            const bool whole = row == kX1Row || (point ? row == kWidthRow : row == kLengthRow);
+            const double stored = loads.Real(active, field);
+            if (inputGrid_->Value(row) == (whole ? Millimetres(stored) : FormatNumber(stored, 2))) {
+                value = stored;
+                return true;
+            }
+        }
         const int status = ParseField(inputGrid_->Value(row), value, min, max);
         if (status == 0) return true;
         const bool millimetres = row == kX1Row || (ShownType() == kPointLoad ? row == kWidthRow : row == kLengthRow);

@@ -148,7 +148,13 @@ bool TKuormaFRM::StoreBasicLoads() {
         ShowMessage(QMessageBox::Question, message);
         return false;
     };
-    auto read = [&](int row, RowRange range, double& value) {
+    // A row showing its stored value (rounded to two decimals) keeps the stored value exactly.
+    const KuormaVektori& stored = document_.Model().Loads;
+    auto read = [&](int row, RowRange range, double& value, double storedValue) {
+        if (basicGrid_->Value(row) == FormatNumber(storedValue, 2)) {
+            value = storedValue;
+            return true;
+        }
         const int status = ParseField(basicGrid_->Value(row), value, range.min, range.max);
         if (status == 0) return true;
         return refuse(row, status, NumberRange(range.min, range.max, range.min < 0 ? 2 : 0));
@@ -157,9 +163,11 @@ bool TKuormaFRM::StoreBasicLoads() {
     double windLoad = 0.0;
     double coefficients[kMaxWindCases] = {0.0, 0.0, 0.0, 0.0};
     int row = 0;
-    if (!read(row++, kLoadRange, dead) || !read(row++, kLoadRange, snow) || !read(row++, kCoefficientRange, shape) ||
-        !read(row++, kPercentRange, snowReduction) || !read(row++, kLoadRange, imposed) ||
-        !read(row++, kPercentRange, imposedReduction)) {
+    if (!read(row++, kLoadRange, dead, stored.DeadLoad) || !read(row++, kLoadRange, snow, stored.SnowLoad) ||
+        !read(row++, kCoefficientRange, shape, stored.SnowShapeFactor) ||
+        !read(row++, kPercentRange, snowReduction, stored.SnowAlternateReduction) ||
+        !read(row++, kLoadRange, imposed, stored.ImposedLoad) ||
+        !read(row++, kPercentRange, imposedReduction, stored.ImposedAlternateReduction)) {
         return false;
     }
     int category = 0;
@@ -171,9 +179,9 @@ bool TKuormaFRM::StoreBasicLoads() {
         if (category == 0) return refuse(row, -2, QStringLiteral("A-H"));
         ++row;
     }
-    if (!read(row++, kLoadRange, windLoad)) return false;
+    if (!read(row++, kLoadRange, windLoad, stored.WindLoad)) return false;
     for (int n = 0; n < windCases; ++n) {
-        if (!read(row++, kCoefficientRange, coefficients[n])) return false;
+        if (!read(row++, kCoefficientRange, coefficients[n], stored.WindCoefficients[n])) return false;
     }
 
     const bool changed = document_.Edit(document_.Text(381, 2),

@@ -98,6 +98,20 @@ private slots:
         QCOMPARE(w.basic->Value(kSnowRow), FormatNumber(before, 2));
     }
 
+    // Storing one row keeps the other rows' values exactly, though the grid shows them rounded.
+    void OtherRowsKeepTheirStoredValues() {
+        Windows w;
+        w.document().Edit("loads", [](KAIKKI_data& m) {
+            m.Loads.SnowLoad = 2.755;
+            m.Loads.WindCoefficients[0] = -0.7375;
+        }, {kLoadsWindow});
+        QCOMPARE(w.basic->Value(kSnowRow), FormatNumber(2.755, 2));  // two decimals only
+        w.Type(w.basic, kDeadRow, "0.5");
+        QCOMPARE(w.Loads().DeadLoad, 0.5);
+        QCOMPARE(w.Loads().SnowLoad, 2.755);
+        QCOMPARE(w.Loads().WindCoefficients[0], -0.7375);
+    }
+
     // A refused value is not stored and not shown; the message names the field, the value and the
     // range, or says it is not a number.
     void RefusedValueIsNotStoredNorShown_data() {
