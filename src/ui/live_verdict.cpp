@@ -8,6 +8,7 @@
 #include <algorithm>
 
 #include "design/design_project.h"
+#include "design/plausibility.h"
 #include "project/project_model.h"
 #include "report/check_names.h"
 #include "ui/input_dialog_support.h"
@@ -194,6 +195,8 @@ void LiveVerdict::ShowVerdict() {
         text = FormatNumber(shown_.Utilisation, 1) + QStringLiteral(" %");
         if (!shown_.Product.isEmpty()) text = shown_.Product + QStringLiteral(": ") + text;
         if (!shown_.Check.isEmpty()) text += QStringLiteral(" \u2014 ") + shown_.Check;
+        // A figure like this comes from input in the wrong units, not from a weak sheet.
+        if (shown_.Utilisation > kPlausibleUtilisation) text += QStringLiteral(" (%1)").arg(document_.Text(651, 6));
         colour_ = QLatin1String(shown_.Utilisation <= kComfortable ? "#1b7d3a"
                                 : shown_.Utilisation <= kLimit     ? "#a86400"
                                                                    : "#c62828");

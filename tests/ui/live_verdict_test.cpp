@@ -140,6 +140,16 @@ private slots:
         QVERIFY(WaitForVerdict());
         QVERIFY(Verdict().Shown().Utilisation > 100.0);
         QVERIFY(Verdict().Label().styleSheet().contains(QLatin1String("#c62828")));
+        QVERIFY(!Verdict().Label().text().contains(Document().Text(651, 6)));
+        // A figure above 1000 % (a 50 m cantilever) asks for the input units to be checked.
+        Document().Edit(QStringLiteral("Spans"), [](KAIKKI_data& m) {
+            m.Spans.SetReal(0, 0, 50000.0);
+            m.SheetParts.Clear();
+        }, {});
+        QVERIFY(WaitForVerdict());
+        QVERIFY(Verdict().Shown().Utilisation > 1000.0);
+        QVERIFY2(Verdict().Label().text().endsWith(QStringLiteral("(%1)").arg(Document().Text(651, 6))),
+                 qPrintable(Verdict().Label().text()));
 
         Open(test::WriteZeroLengthProject(folder.path()));
         QVERIFY(WaitForVerdict());
