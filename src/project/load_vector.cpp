@@ -75,8 +75,12 @@ double KuormaVektori::StartPosition(int record, const JanneVektori& spans) const
     return Real(record, kX1) + spans.SupportPosition(Int(record, kSupport));
 }
 
-void KuormaVektori::FitLoadsToGeometry(const JanneVektori& spans) {
+void KuormaVektori::FitLoadsToGeometry(const JanneVektori& spans, std::vector<int>* removed) {
     const double total = spans.TotalLength();
+    const auto Remove = [&](int record) {
+        DOFvektori::Remove(record);
+        if (removed != nullptr) removed->push_back(record);
+    };
     for (int i = Count() - 1; i >= 0; --i) {
         const int support = Int(i, kSupport);
         if (support < 0 || support > spans.Count() - 2) {

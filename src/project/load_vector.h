@@ -10,6 +10,8 @@
 // (Q2 at the end, 0 for a point load); real 4 Width (bearing width of a point load, mm).
 // Records are kept ascending by (Kind, Type); equal keys keep their entry order.
 
+#include <vector>
+
 #include "records/record_vector.h"
 
 namespace kirvos {
@@ -72,7 +74,8 @@ public:
     // the position of the load's support): a load on a missing support is removed; a surface load
     // of no length or lying wholly outside [0, L] is removed, otherwise clipped to [0, L] with its
     // values interpolated linearly at the cuts; a point load outside [0, L] is removed.
-    void FitLoadsToGeometry(const JanneVektori& spans);
+    // removed, when given, gets the indices (before the call, descending) of the records removed.
+    void FitLoadsToGeometry(const JanneVektori& spans, std::vector<int>* removed = nullptr);
 
     // New project: clears the records and resets the header to its initial values, with the snow
     // shape coefficient 0.8 for standard index other than 0, else 1.0. PictureLoadKind, the draw

@@ -72,10 +72,20 @@ bool ProjectInput::operator==(const ProjectInput& other) const {
     return compare.same;
 }
 
+void CopyNonDesignInput(const ProjectInput& from, ProjectInput& to) {
+    to.CoveredWidth = from.CoveredWidth;
+    to.ReportLanguage = from.ReportLanguage;
+    CopyField{}(InformationGroups{}, to.UserData, from.UserData);
+}
+
+void CopyNonDesignInput(const ProjectInput& from, KAIKKI_data& to) {
+    to.CoveredWidth = from.CoveredWidth;
+    CopyField{}(InformationGroups{}, to.UserData, from.UserData);
+}
+
 bool SameDesignInput(const ProjectInput& a, const ProjectInput& b) {
-    if (a.CoveredWidth == b.CoveredWidth) return a == b;
     ProjectInput c = b;
-    c.CoveredWidth = a.CoveredWidth;
+    CopyNonDesignInput(a, c);
     return c == a;
 }
 

@@ -50,6 +50,8 @@
 
 namespace kirvos {
 
+class KAIKKI_data;
+
 struct ProjectInput {
     // The model's initial settings, empty tables, no selections, factors 1.0 and no diaphragm
     // parameters: a value to be filled, not a new project (KAIKKI_data::NewProject makes one).
@@ -87,8 +89,14 @@ struct ProjectInput {
 };
 
 // Whether two inputs would be designed alike: they differ at most in values the design does not
-// read (the covered width, which only the order list counts with), so results of one hold for the
-// other.
+// read (the covered width, which only the order list counts with; the designer's details and the
+// project's site and customer texts, and the report language, which only the report prints), so
+// results of one hold for the other.
 bool SameDesignInput(const ProjectInput& a, const ProjectInput& b);
+
+// Copies the values the design does not read (see SameDesignInput) from one input to another, or
+// into the model (its results stay; the report language too, which the print window chooses).
+void CopyNonDesignInput(const ProjectInput& from, ProjectInput& to);
+void CopyNonDesignInput(const ProjectInput& from, KAIKKI_data& to);
 
 }  // namespace kirvos

@@ -33,31 +33,50 @@ struct SupportEdit {
     double P3 = -1.0;
 };
 
-// Whether a span joint still fits a span of the given length when that length is entered: types 1
-// and 2 need P1 + P2 below it, type 3 P1 + P2 + 2 P3 (the two joints with a sheet of at least one
-// joint length between them). No joint always fits.
+// Whether a span joint lies inside a span of the given length, the one rule for storing a joint and
+// for keeping it when the span's length changes. Types 1 and 2 (a joint of length P2 centred P1 from
+// a support) need P1 + P2 / 2 below the length; type 3 (two joints of length P3 centred P1 and P2
+// from the two supports) needs P1 + P2 + P3 below it, so that the two stay apart. No joint always
+// fits.
 bool SpanJointKeepsFitting(int type, double p1, double p2, double p3, double length);
 
+// A load the structure change removed, as it was before (support index and X1 as stored).
+struct RemovedLoad {
+    int Kind = 0;
+    int Type = 0;
+    int Support = 0;
+    double X1 = 0.0;
+    double Value1 = 0.0;
+};
+using RemovedLoads = std::vector<RemovedLoad>;
+
+// Loads stay where the designer put them. Every structure change below keeps each load on the span
+// (or cantilever) its start lies on, at the same distance from that span's left support: a load
+// measured from a support that is still there keeps that support (renumbered) with X1 recomputed;
+// one measured from a support that is gone is measured from its span's left support (the end support
+// for a cantilever). A load on a deleted span is removed; so is a load the new geometry leaves
+// without place (FitLoadsToGeometry). The removed loads are listed in `removed` when given.
+
 // Sets the length of every listed span record; a listed span whose joint no longer fits the new
-// length loses it (type and parameters 0). The loads are fitted to the new geometry.
-void ChangeSpanLengths(KAIKKI_data& model, const std::vector<int>& spans, double length);
+// length loses it (type and parameters 0).
+void ChangeSpanLengths(KAIKKI_data& model, const std::vector<int>& spans, double length,
+                       RemovedLoads* removed = nullptr);
 
 // Appends a span of the given length at the right end, before the right cantilever, with a new
 // support between it and the span before it (as wide as the support left of that span, without
 // piece or joint); the end support keeps its data. The new span becomes the spans window's
 // selection. Returns the new span's record index, or -1 (nothing changed) when the sheeting has
 // kMaxSpans spans already.
-int AddSpan(KAIKKI_data& model, double length);
+int AddSpan(KAIKKI_data& model, double length, RemovedLoads* removed = nullptr);
 
 // Deletes the listed span records with the support at each one's right end; the last support keeps
-// its data (a support that becomes the end support takes over the end support's record). The loads
-// are fitted to the new geometry. Returns 0, or -1 (nothing changed) when the list would leave no
-// span. Indices outside the spans and repeated indices are ignored.
-int DeleteSpans(KAIKKI_data& model, const std::vector<int>& spans);
+// its data (a support that becomes the end support takes over the end support's record). Returns
+// 0, or -1 (nothing changed) when the list would leave no span. Indices outside the spans and
+// repeated indices are ignored.
+int DeleteSpans(KAIKKI_data& model, const std::vector<int>& spans, RemovedLoads* removed = nullptr);
 
-// Sets the lengths of the left and right cantilever (0: none); the loads are fitted to the new
-// geometry.
-void ChangeCantilevers(KAIKKI_data& model, double left, double right);
+// Sets the lengths of the left and right cantilever (0: none).
+void ChangeCantilevers(KAIKKI_data& model, double left, double right, RemovedLoads* removed = nullptr);
 
 // What a support edit could not store.
 struct SupportEditOutcome {
@@ -68,7 +87,8 @@ struct SupportEditOutcome {
 // Stores the edit on every listed support: a width of 0 or more; a piece type of 0 or more with its
 // length (the long piece's length, 0 for the others); a joint type of 0 or more with P1 to P3 on
 // inner supports only. A support that ends with a joint and a piece loses the piece: a support
-// carries a joint or a support piece, never both.
+// carries a joint or a support piece, never both. An edit that leaves every support as it was
+// changes nothing (the sheet parts stay).
 SupportEditOutcome StoreSupportEdit(KAIKKI_data& model, const std::vector<int>& supports, const SupportEdit& edit);
 
 // Why a joint may not go into a span.

@@ -272,6 +272,17 @@ constexpr TextKeyRange kKeys[] = {
     {U, 626, 1, 3, false, "", "partial factor window: combination tab notes"},
     {U, 627, 1, 8, false, "", "partial factor window: combination grid rows and columns"},
     {U, 641, 1, 7, false, "", "snow load window: caption, labels, buttons, place filter label"},
+    {U, 651, 1, 2, false, "", "refused typed value: \"not a number\", word before the allowed range"},
+    {U, 651, 3, 3, false, "", "spans window: heading of the loads removed with their spans"},
+    {U, 651, 4, 4, false, "", "design window: no product chosen"},
+    {U, 651, 5, 6, false, "", "live verdict: no loads; check the input units"},
+    {B, 652, 1, 1, false, "", "plausibility warnings: heading"},
+    {B, 652, 2, 2, false, "%d %.1f %.1f", "plausibility: sheet part longer than a deliverable sheet (part, m, m)"},
+    {B, 652, 3, 4, false, "%.0f %.0f", "plausibility: left, right cantilever longer than its span (mm, mm)"},
+    {B, 652, 5, 5, false, "%s %.2f %.0f", "plausibility: surface load above the bound (load, kN/m2, kN/m2)"},
+    {B, 652, 6, 6, false, "%.1f %.0f", "plausibility: utilisation above the bound (%, %)"},
+    {B, 652, 7, 10, false, "", "plausibility: the dead, snow, imposed and wind load"},
+    {B, 652, 11, 11, false, "%s", "plausibility: an additional load at a support (letter)"},
 };
 
 bool InFile(const TextKeyRange& key, unsigned file) { return (key.files & file) != 0; }

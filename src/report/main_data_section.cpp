@@ -9,6 +9,7 @@
 
 #include "design/sheet_properties.h"
 #include "project/project_model.h"
+#include "report/plausibility_text.h"
 #include "report/report_sections.h"
 #include "report/section_writer.h"
 
@@ -115,6 +116,16 @@ void WriteMainData(const KAIKKI_data* project, RichTextTarget* target, const Rep
     const SheetingWeight sheeting = MeanSheetWeight(p);
     w.Line(FormatText("%s\t%.0f mm", {w.T(110, 1), sheeting.Length}));
     if (sheeting.Known) w.Line(FormatText("%s\t%.2f kg/m2", {w.T(110, 2), sheeting.Weight}));
+
+    // Input that is allowed but hardly meant is named where the reader starts.
+    const std::vector<PlausibilityWarning> warnings = PlausibilityWarnings(p);
+    for (const PlausibilityWarning& warning : warnings) {
+        const std::string line = FormatText("%s\t", {w.T(652, 1)}) + PlausibilityText(p, kReportTexts, warning);
+        if (options.ColourMode == 1)
+            w.Coloured(line, TextColour::Red);
+        else
+            w.Line(line);
+    }
 
     // Utilisations kept from a calculation of other input are no results: shown as the design window
     // shows them then, "?".

@@ -16,6 +16,7 @@
 #include <QPixmap>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSettings>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTextEdit>
@@ -24,8 +25,10 @@
 
 #include <memory>
 
+#include "design/plausibility.h"
 #include "project/data_path.h"
 #include "project/project_model.h"
+#include "report/plausibility_text.h"
 #include "ui/calculation_window.h"
 #include "ui/input_dialog_support.h"
 #include "ui/main_form.h"
@@ -229,10 +232,31 @@ void TMitoitusFRM::BuildDesignPage(QWidget* page) {
     right->addLayout(choices);
     right->addSpacing(6);
     right->addLayout(verdict);
+    // Warnings of input that is allowed but hardly meant; they never block the design.
+    warnings_ = new QLabel(page);
+    warnings_->setObjectName(QStringLiteral("PlausibilityLBL"));
+    warnings_->setWordWrap(true);
+    warnings_->setTextFormat(Qt::PlainText);
+    warnings_->setStyleSheet(QStringLiteral("QLabel { color: #c62828; }"));
+    warnings_->hide();
+    right->addWidget(warnings_);
 
     auto* layout = new QHBoxLayout(page);
     layout->addWidget(leftHolder);
     layout->addLayout(right, 1);
+}
+
+void TMitoitusFRM::FillWarnings() {
+    // The length of a sheet that can be delivered is the user's setting (mm).
+    const double deliverable =
+        QSettings().value(QStringLiteral("DeliverableSheetLength"), kDeliverableSheetLength).toDouble();
+    const KAIKKI_data& model = document_.Model();
+    QStringList lines;
+    for (const PlausibilityWarning& warning : PlausibilityWarnings(model, deliverable)) {
+        lines << FromUtf8(PlausibilityText(model, 1, warning).c_str());
+    }
+    warnings_->setText(lines.isEmpty() ? QString() : document_.Text(652, 1) + QLatin1Char('\n') + lines.join('\n'));
+    warnings_->setVisible(!lines.isEmpty());
 }
 
 void TMitoitusFRM::ApplyLanguage() {
@@ -285,9 +309,8 @@ void TMitoitusFRM::FormShow() {
     pages_->setCurrentIndex(0);
     views_->setCurrentIndex(0);
     layout_->setCurrentIndex(0);
-    if (document_.Model().SheetParts.Count() == 0) {
-        document_.Edit(UndoText(441, 1), [](KAIKKI_data& m) { m.BuildSheetParts(0); }, kSheetPartWindows);
-    }
+    // Opening the window is no edit: sheet parts that are missing are laid out from the input alone.
+    document_.EnsureSheetParts();
     SettlePerforation();
     FillProducts();
     FillProductPanel();
@@ -311,14 +334,35 @@ void TMitoitusFRM::SettlePerforation() {
     filling_ = wasFilling;
 }
 
+namespace {
+
+// Whether catalogue profile i is offered for the project's perforation choice and structure type.
+bool Offered(const KAIKKI_data& model, int i) {
+    const ProfiilitVektori& profiles = model.Profiles;
+    return i >= 0 && i < profiles.Count() && profiles.Int(i, 0) == model.PerforatedWeb &&
+           SuitsStructureType(profiles.ProfileData(i), model.StructureType);
+}
+
+}  // namespace
+
 void TMitoitusFRM::RadioButtonClick(int perforated) {
     if (filling_ || document_.Model().PerforatedWeb == perforated) return;
     QRadioButton* radio = perforated == 1 ? perforatedRadio_ : plainRadio_;
     document_.Edit(WithoutAccelerator(radio->text()), [perforated](KAIKKI_data& m) {
         m.PerforatedWeb = perforated;
+        // The product designed is one of the group chosen: the first that suits the structure, or
+        // none (Design then asks for one).
+        if (!Offered(m, m.Profiles.SelectedProfile)) {
+            int chosen = -1;
+            for (int i = 0; i < m.Profiles.Count() && chosen < 0; ++i) {
+                if (Offered(m, i)) chosen = i;
+            }
+            m.Profiles.SelectedProfile = chosen;
+        }
         m.BuildSheetParts(1);
     }, kSheetPartWindows);
     FillProducts();
+    FillProductPanel();
     FillSheetParts();
 }
 
@@ -446,6 +490,11 @@ TLaskentaFRM& TMitoitusFRM::CalculationWindow() {
 }
 
 void TMitoitusFRM::MitoitaBTNClick() {
+    // The product designed is the one the list shows chosen.
+    if (!Offered(document_.Model(), document_.Model().Profiles.SelectedProfile)) {
+        ShowInputMessage(this, QMessageBox::Information, document_.Text(111, 1), document_.Text(651, 4));
+        return;
+    }
     const std::uint64_t revision = document_.InputRevision();
     std::unique_ptr<KAIKKI_data> work = document_.MakeWorkingCopy();
     outcome_ = CalculationWindow().RunCalculation(*work);

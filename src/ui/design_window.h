@@ -115,6 +115,8 @@ private:
     void FillGrid();
     void FillWeight();
     void FillUtilisations();
+    // The plausibility warnings of the project as it stands (before and after a calculation).
+    void FillWarnings();
     void FillResultView();
     void ApplyResultsLanguage();
     // Writes text to the file chosen in a save dialog titled by text (443, titleText) that starts at
@@ -155,6 +157,7 @@ private:
     QTableWidget* grid_ = nullptr;
     QLabel* weightCaption_ = nullptr;
     QLabel* weight_ = nullptr;
+    QLabel* warnings_ = nullptr;  // the plausibility warnings of the input and the results
     QLabel* sheetUseCaption_ = nullptr;
     QLabel* sheetUseIcon_ = nullptr;
     QLabel* sheetUse_ = nullptr;

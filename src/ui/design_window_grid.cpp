@@ -147,6 +147,7 @@ void TMitoitusFRM::FillWeight() {
 }
 
 void TMitoitusFRM::FillUtilisations() {
+    FillWarnings();
     const KAIKKI_data& model = document_.Model();
     if (model.ResultsValid != 1) {
         ShowUse(sheetUse_, sheetUseIcon_, QStringLiteral("? %"), kNoResult);

@@ -206,7 +206,8 @@ void TMitoitusFRM::SaveCsv(int titleText, const QString& start, const std::strin
     if (path.isEmpty()) return;
     std::string error;
     if (!WriteFileWhole(path.toStdString(), text, error)) {
-        mainForm_.Prompts().message(QMessageBox::Critical, document_.Text(111, 1), document_.Text(443, kNotWritten));
+        mainForm_.Prompts().message(QMessageBox::Critical, document_.Text(111, 1),
+                                    NamingFile(path, document_.Text(443, kNotWritten)));
     }
 }
 

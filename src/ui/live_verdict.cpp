@@ -8,12 +8,44 @@
 #include <algorithm>
 
 #include "design/design_project.h"
+#include "design/plausibility.h"
 #include "project/project_model.h"
+#include "report/check_names.h"
 #include "ui/input_dialog_support.h"
 #include "ui/project_document.h"
 #include "ui/ui_text.h"
 
 namespace kirvos {
+
+namespace {
+
+// Whether the project carries any load: a basic load or a load record.
+bool HasLoads(const KuormaVektori& loads) {
+    return loads.Count() > 0 || loads.DeadLoad != 0.0 || loads.SnowLoad != 0.0 || loads.ImposedLoad != 0.0 ||
+           loads.WindLoad != 0.0;
+}
+
+// The product designed, with its thickness when every sheet part has the same one: "KP 45/900 1.00 mm".
+QString ProductText(const KAIKKI_data& model) {
+    QString text = FromUtf8(model.Profiles.DisplayName(model.Profiles.SelectedProfile, model.UiLanguage).c_str()).trimmed();
+    const PiirtoOsatVektori& parts = model.SheetParts;
+    QString thickness;
+    for (int i = 0; i < parts.Count(); ++i) {
+        if (parts.Int(i, PiirtoOsatVektori::kNumber) <= 0) continue;
+        const QString label = FromUtf8(parts.Text(i, PiirtoOsatVektori::kLabel)).trimmed();
+        if (thickness.isNull()) {
+            thickness = label;
+        } else if (label != thickness) {
+            return text;
+        }
+    }
+    bool number = false;
+    thickness.toDouble(&number);
+    if (number) text += QStringLiteral(" %1 mm").arg(thickness);
+    return text;
+}
+
+}  // namespace
 
 LiveVerdict::LiveVerdict(ProjectDocument& document, QStatusBar& statusBar, QObject* parent)
     : QObject(parent), document_(document) {
@@ -52,6 +84,8 @@ void LiveVerdict::SetEnabled(bool on) {
     if (on == enabled_) return;
     enabled_ = on;
     label_->setVisible(on);
+    // What was shown before it was switched off belongs to an input that may have changed since.
+    if (on) SetStyle(!Current());
     if (!on) {
         timer_->stop();
         pending_ = false;
@@ -98,6 +132,10 @@ void LiveVerdict::Start() {
     watcher_.setFuture(QtConcurrent::run(&pool_, [work, cancel = cancel_, revision] {
         Verdict verdict;
         verdict.Revision = revision;
+        if (!HasLoads(work->Loads)) {
+            verdict.NoLoads = true;
+            return verdict;
+        }
         const DesignOutcome outcome = DesignProject(*work, {}, cancel.get());
         if (outcome.Status == kDesignCancelled) {
             verdict.Stopped = true;
@@ -111,6 +149,25 @@ void LiveVerdict::Start() {
                 verdict.Utilisation = std::max(0.0, parts.Real(governing, PiirtoOsatVektori::kOverallUse));
                 verdict.Check = FromUtf8(parts.Text(governing, PiirtoOsatVektori::kCheckName)).trimmed();
             }
+            // The fasteners count as in the design window's overall figures: a fastener that
+            // governs is the verdict.
+            const LiitosTulosVektori& connections = work->ConnectionResults;
+            int fastener = -1;
+            for (int r = 0; r < connections.Count(); ++r) {
+                const double use = connections.Real(r, LiitosTulosVektori::kUtilisation);
+                if (use > verdict.Utilisation) {
+                    verdict.Utilisation = use;
+                    fastener = r;
+                }
+            }
+            if (fastener >= 0) {
+                const std::string check = ConnectionCheckText(*work, 1, connections.Int(fastener, LiitosTulosVektori::kType),
+                                                              connections.Int(fastener, LiitosTulosVektori::kCheck));
+                const std::string place = PlaceText(*work, 1, ConnectionCheckPlace(*work, fastener));
+                verdict.Check = FromUtf8(check.c_str()).trimmed();
+                if (!place.empty()) verdict.Check += QStringLiteral(", ") + FromUtf8(place.c_str()).trimmed();
+            }
+            verdict.Product = ProductText(*work);
         }
         return verdict;
     }));
@@ -132,9 +189,14 @@ void LiveVerdict::RunFinished() {
 void LiveVerdict::ShowVerdict() {
     QString text;
     colour_ = QStringLiteral("#6b6b6b");
-    if (anyShown_ && shown_.Designed) {
+    if (anyShown_ && shown_.NoLoads) {
+        text = document_.Text(651, 5);
+    } else if (anyShown_ && shown_.Designed) {
         text = FormatNumber(shown_.Utilisation, 1) + QStringLiteral(" %");
+        if (!shown_.Product.isEmpty()) text = shown_.Product + QStringLiteral(": ") + text;
         if (!shown_.Check.isEmpty()) text += QStringLiteral(" \u2014 ") + shown_.Check;
+        // A figure like this comes from input in the wrong units, not from a weak sheet.
+        if (shown_.Utilisation > kPlausibleUtilisation) text += QStringLiteral(" (%1)").arg(document_.Text(651, 6));
         colour_ = QLatin1String(shown_.Utilisation <= kComfortable ? "#1b7d3a"
                                 : shown_.Utilisation <= kLimit     ? "#a86400"
                                                                    : "#c62828");
@@ -142,7 +204,7 @@ void LiveVerdict::ShowVerdict() {
         text = document_.Text(212, 1);
     }
     label_->setText(text);
-    SetStyle(false);
+    SetStyle(!Current());
 }
 
 void LiveVerdict::SetStyle(bool stale) {

@@ -1,16 +1,19 @@
 #pragma once
 // The live verdict: after every accepted change of the project input, the main window's status bar
-// shows the highest utilisation of the sheets that the input would give and its governing check
-// ("74.3 % — Support reaction (support D)"), coloured green up to 90 %, amber up to 100 % and red
-// above, or "no design" when the input cannot be calculated.
+// shows the highest utilisation the input would give, counted as the design window's overall
+// figures count it (sheets, with the diaphragm when it is on, and fasteners), with the product and
+// the governing check ("KP 45/900 1.00 mm: 104.2 % — support fastener, support C"), coloured green
+// up to 90 %, amber up to 100 % and red above; "no loads" for a project without loads, or "no
+// design" when the input cannot be calculated.
 //
 // It is the Design button's calculation (DesignProject, with the thickness search where a part's
 // thickness is left open) run on a working copy of the project on a worker thread; the project, its
 // results and ResultsValid are never touched. Changes are debounced: a change after a quiet spell
 // starts a run at once, further changes within kPause ms of a run's start wait until kPause ms
 // after the last of them, so a burst of changes costs one run. A run whose input has been changed
-// meanwhile is stopped, and its verdict is never shown. Until the new verdict arrives the old one is
-// shown in italics.
+// meanwhile is stopped, and its verdict is never shown. A verdict that does not belong to the input
+// as it stands (until the new one arrives, or while the verdict was switched off) is shown in
+// italics.
 
 #include <QObject>
 #include <QElapsedTimer>
@@ -44,8 +47,10 @@ public:
     struct Verdict {
         std::uint64_t Revision = 0;
         bool Designed = false;    // the design is complete (its utilisations may exceed 100 %)
-        double Utilisation = 0.0; // highest overall utilisation of the sheet parts, %
-        QString Check;            // its governing check, as the sheet checks name it
+        bool NoLoads = false;     // the project has no loads: nothing to design for
+        double Utilisation = 0.0; // highest overall utilisation of the sheet parts and fasteners, %
+        QString Product;          // the product designed, with the thickness when all parts share it
+        QString Check;            // its governing check, as the sheet or fastener checks name it
         bool Stopped = false;     // the run was stopped on request: nothing to show
     };
 

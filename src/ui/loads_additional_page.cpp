@@ -15,6 +15,7 @@
 
 #include "report/section_writer.h"
 #include "ui/input_dialog_support.h"
+#include "ui/input_fields.h"
 #include "ui/loads_window.h"
 #include "ui/project_document.h"
 #include "ui/value_grid.h"
@@ -215,14 +216,39 @@ void TKuormaFRM::ListBox1Click() {
 }
 
 bool TKuormaFRM::ReadLoadInput(LoadInput& load) {
-    inputGrid_->CommitEditor();
+    inputGrid_->CommitEditorQuietly();
     const KAIKKI_data& model = document_.Model();
     auto refuse = [this](QMessageBox::Icon icon, const QString& text) {
         ShowMessage(icon, text);
         return false;
     };
-    auto number = [this](int row, double min, double max, double& value) {
-        return ParseField(inputGrid_->Value(row), value, min, max) == 0;
+    // A number of the grid in [min, max]; a refusal names the row, what was typed and the range.
+    // A row of the load shown that still shows its stored value (rounded) keeps that value exactly.
+    const KuormaVektori& loads = model.Loads;
+    const QList<int> selected = SelectedLoads();
+    const int active = loads.ActiveLoad;
+    const bool shown = selected.size() == 1 && selected.first() == active;
+    auto number = [&](int row, double min, double max, double& value) {
+        if (shown) {
+            const bool point = ShownType() == kPointLoad;
+            const int field = row == kX1Row ? KuormaVektori::kX1
+                              : point       ? (row == kForceRow ? KuormaVektori::kValue1 : KuormaVektori::kWidth)
+                                            : (row == kLengthRow ? KuormaVektori::kLength
+                                               : row == kQ1Row   ? KuormaVektori::kValue1
+                                                                 : KuormaVektori::kValue2);
+            const bool whole = row == kX1Row || (point ? row == kWidthRow : row == kLengthRow);
+            const double stored = loads.Real(active, field);
+            if (inputGrid_->Value(row) == (whole ? Millimetres(stored) : FormatNumber(stored, 2))) {
+                value = stored;
+                return true;
+            }
+        }
+        const int status = ParseField(inputGrid_->Value(row), value, min, max);
+        if (status == 0) return true;
+        const bool millimetres = row == kX1Row || (ShownType() == kPointLoad ? row == kWidthRow : row == kLengthRow);
+        const QString allowed = millimetres ? MillimetreRange(min, max) : NumberRange(min, max, 0);
+        refuse(QMessageBox::Question, RefusalMessage(document_, inputGrid_->Label(row), inputGrid_->Value(row), status, allowed));
+        return false;
     };
 
     // The support must be one of the structure's.
@@ -231,7 +257,10 @@ bool TKuormaFRM::ReadLoadInput(LoadInput& load) {
     for (int k = 0; k < std::min(model.Spans.SupportCount(), kSupportLetterCount) && support < 0; ++k) {
         if (letter == Letter(k)) support = k;
     }
-    if (support < 0) return refuse(QMessageBox::Question, inputGrid_->Label(kSupportRow));
+    if (support < 0) {
+        const QString allowed = QStringLiteral("A-%1").arg(Letter(std::min(model.Spans.SupportCount(), kSupportLetterCount) - 1));
+        return refuse(QMessageBox::Question, RefusalMessage(document_, inputGrid_->Label(kSupportRow), letter, -2, allowed));
+    }
 
     // The two ends of the sheeting seen from the support, mm.
     double lower = 0.0, upper = 0.0;
@@ -242,32 +271,19 @@ bool TKuormaFRM::ReadLoadInput(LoadInput& load) {
 
     LoadInput read;
     read.Support = support;
-    if (!number(kX1Row, -kPositionLimit, kPositionLimit, read.X1)) {
-        return refuse(QMessageBox::Question, inputGrid_->Label(kX1Row));
-    }
+    if (!number(kX1Row, -kPositionLimit, kPositionLimit, read.X1)) return false;
     if (ShownType() == kPointLoad) {
-        if (!number(kForceRow, -kPointLimit, kPointLimit, read.Value1)) {
-            return refuse(QMessageBox::Question, inputGrid_->Label(kForceRow));
-        }
-        if (!number(kWidthRow, kMinWidth, kMaxWidth, read.Width)) {
-            return refuse(QMessageBox::Question,
-                          QStringLiteral("%1 %2").arg(inputGrid_->Label(kWidthRow), document_.Text(384, 7)));
-        }
+        if (!number(kForceRow, -kPointLimit, kPointLimit, read.Value1)) return false;
+        if (!number(kWidthRow, kMinWidth, kMaxWidth, read.Width)) return false;
         // A point load may stand on the right end of the sheeting.
         if (read.X1 < lower || read.X1 > upper) return refuse(QMessageBox::Critical, range(4));
         if (read.Value1 == 0.0) {
             return refuse(QMessageBox::Critical, QStringLiteral("%1 (F1=0)").arg(document_.Text(384, 5)));
         }
     } else {
-        if (!number(kLengthRow, kMinLength, kPositionLimit, read.Length)) {
-            return refuse(QMessageBox::Question, inputGrid_->Label(kLengthRow));
-        }
-        if (!number(kQ1Row, -kSurfaceLimit, kSurfaceLimit, read.Value1)) {
-            return refuse(QMessageBox::Question, inputGrid_->Label(kQ1Row));
-        }
-        if (!number(kQ2Row, -kSurfaceLimit, kSurfaceLimit, read.Value2)) {
-            return refuse(QMessageBox::Question, inputGrid_->Label(kQ2Row));
-        }
+        if (!number(kLengthRow, kMinLength, kPositionLimit, read.Length)) return false;
+        if (!number(kQ1Row, -kSurfaceLimit, kSurfaceLimit, read.Value1)) return false;
+        if (!number(kQ2Row, -kSurfaceLimit, kSurfaceLimit, read.Value2)) return false;
         // A surface load starts on the sheeting, before its right end, and ends on it.
         if (read.X1 < lower || read.X1 >= upper) return refuse(QMessageBox::Critical, range(1));
         if (read.X1 + read.Length > upper) {
@@ -307,6 +323,21 @@ void TKuormaFRM::LisaaBTNClick() {
                        if (record >= 0) m.Loads.ActiveLoad = record;
                    },
                    {kStructurePictureWindow, kLoadsWindow, kCurvesWindow});
+}
+
+void TKuormaFRM::InputValueConfirmed() {
+    // Only the one load shown takes a value at once; the grid of a load not yet added waits for Add.
+    const QList<int> selected = SelectedLoads();
+    const int active = document_.Model().Loads.ActiveLoad;
+    if (selected.size() != 1 || selected.first() != active) return;
+    LoadInput load;
+    if (!ReadLoadInput(load)) {
+        // Refused: the grid shows the load as stored.
+        document_.RefuseTypedValue();
+        ShowActiveLoad();
+        return;
+    }
+    MuutaBTNClick();
 }
 
 void TKuormaFRM::MuutaBTNClick() {

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "ui/input_dialog_support.h"
+#include "ui/input_fields.h"
 #include "ui/loads_window.h"
 #include "ui/project_document.h"
 #include "ui/snow_load_window.h"
@@ -117,35 +118,57 @@ void TKuormaFRM::SpinEdit1Change() {
     const int current = basicGrid_->rowCount() - fixed;
     if (current < 1 || current > kMaxWindCases) return;
     const int wanted = windCases_->value();
-    basicGrid_->CommitEditor();
+    basicGrid_->CommitEditorQuietly();
     if (wanted < current) {
         basicGrid_->RemoveLastRows(current - wanted);
-        return;
+    } else {
+        const KuormaVektori& loads = document_.Model().Loads;
+        for (int n = current + 1; n <= wanted; ++n) AppendWindRow(n, loads.WindCoefficients[n - 1], false);
     }
-    const KuormaVektori& loads = document_.Model().Loads;
-    for (int n = current + 1; n <= wanted; ++n) AppendWindRow(n, loads.WindCoefficients[n - 1], false);
+    // The number of wind cases is a value like the others: stored as soon as it is chosen.
+    StoreBasicLoads();
 }
 
 void TKuormaFRM::TallennaBTNClick() {
-    basicGrid_->CommitEditor();
+    basicGrid_->CommitEditorQuietly();
+    StoreBasicLoads();
+}
+
+bool TKuormaFRM::StoreBasicLoads() {
     const int fixed = FixedBasicRows();
     const int windCases = std::min(windCases_->value(), basicGrid_->rowCount() - fixed);
-    if (windCases < 1) return;
+    if (windCases < 1) return true;
 
-    // Read every row in order; the first that fails is named and nothing is stored.
-    auto read = [this](int row, RowRange range, double& value) {
-        if (ParseField(basicGrid_->Value(row), value, range.min, range.max) == 0) return true;
-        ShowMessage(QMessageBox::Question, basicGrid_->Label(row));
+    // Read every row in order; the first that fails is named with what was typed and its range,
+    // nothing is stored and the grid shows the stored values again.
+    auto refuse = [this](int row, int status, const QString& range) {
+        const QString message = RefusalMessage(document_, basicGrid_->Label(row), basicGrid_->Value(row), status, range);
+        FillBasicLoads();
+        document_.RefuseTypedValue();
+        ShowMessage(QMessageBox::Question, message);
         return false;
+    };
+    // A row showing its stored value (rounded to two decimals) keeps the stored value exactly.
+    const KuormaVektori& stored = document_.Model().Loads;
+    auto read = [&](int row, RowRange range, double& value, double storedValue) {
+        if (basicGrid_->Value(row) == FormatNumber(storedValue, 2)) {
+            value = storedValue;
+            return true;
+        }
+        const int status = ParseField(basicGrid_->Value(row), value, range.min, range.max);
+        if (status == 0) return true;
+        return refuse(row, status, NumberRange(range.min, range.max, range.min < 0 ? 2 : 0));
     };
     double dead = 0.0, snow = 0.0, shape = 0.0, snowReduction = 0.0, imposed = 0.0, imposedReduction = 0.0;
     double windLoad = 0.0;
     double coefficients[kMaxWindCases] = {0.0, 0.0, 0.0, 0.0};
     int row = 0;
-    if (!read(row++, kLoadRange, dead) || !read(row++, kLoadRange, snow) || !read(row++, kCoefficientRange, shape) ||
-        !read(row++, kPercentRange, snowReduction) || !read(row++, kLoadRange, imposed) ||
-        !read(row++, kPercentRange, imposedReduction)) {
-        return;
+    if (!read(row++, kLoadRange, dead, stored.DeadLoad) || !read(row++, kLoadRange, snow, stored.SnowLoad) ||
+        !read(row++, kCoefficientRange, shape, stored.SnowShapeFactor) ||
+        !read(row++, kPercentRange, snowReduction, stored.SnowAlternateReduction) ||
+        !read(row++, kLoadRange, imposed, stored.ImposedLoad) ||
+        !read(row++, kPercentRange, imposedReduction, stored.ImposedAlternateReduction)) {
+        return false;
     }
     int category = 0;
     if (categoryRow_ >= 0) {
@@ -153,15 +176,12 @@ void TKuormaFRM::TallennaBTNClick() {
         for (int i = 0; i < kCategoryLetters.size() && category == 0; ++i) {
             if (text == kCategoryLetters.mid(i, 1)) category = i + 1;
         }
-        if (category == 0) {
-            ShowMessage(QMessageBox::Question, basicGrid_->Label(row));
-            return;
-        }
+        if (category == 0) return refuse(row, -2, QStringLiteral("A-H"));
         ++row;
     }
-    if (!read(row++, kLoadRange, windLoad)) return;
+    if (!read(row++, kLoadRange, windLoad, stored.WindLoad)) return false;
     for (int n = 0; n < windCases; ++n) {
-        if (!read(row++, kCoefficientRange, coefficients[n])) return;
+        if (!read(row++, kCoefficientRange, coefficients[n], stored.WindCoefficients[n])) return false;
     }
 
     const bool changed = document_.Edit(document_.Text(381, 2),
@@ -189,13 +209,16 @@ void TKuormaFRM::TallennaBTNClick() {
                                         {kStructurePictureWindow, kLoadsWindow, kCurvesWindow});
     // Without a change the grid still shows the values as stored.
     if (!changed) FillBasicLoads();
+    return true;
 }
 
 void TKuormaFRM::SnowEllipsisClick() {
     double value = 0.0;
     if (ParseField(basicGrid_->Value(snowRow_), value, kLoadRange.min, kLoadRange.max) != 0) value = 0.0;
     if (TLumikuormaFRM::Choose(document_, this, value) == 0 && value >= 0.0) {
+        // The load picked for the place is confirmed like a typed one.
         basicGrid_->SetValue(snowRow_, FormatNumber(value, 2));
+        StoreBasicLoads();
     }
 }
 

@@ -145,6 +145,14 @@ TKuormaFRM::TKuormaFRM(ProjectDocument& document, TMainForm& mainForm) : QWidget
     connect(basicGrid_, &ValueGrid::ellipsisClicked, this, [this](int row) {
         if (row == snowRow_) SnowEllipsisClick();
     });
+    // A confirmed value is stored at once.
+    connect(basicGrid_, &ValueGrid::valueConfirmed, this, [this] {
+        if (!refilling_) StoreBasicLoads();
+    });
+    connect(inputGrid_, &ValueGrid::valueConfirmed, this, [this] {
+        if (!refilling_) InputValueConfirmed();
+    });
+    connect(&document_, &ProjectDocument::pendingEditsRequested, this, &TKuormaFRM::CommitTypedValues);
     connect(kinds_, &QComboBox::currentIndexChanged, this, &TKuormaFRM::ComboBox1Change);
     connect(types_, &QComboBox::currentIndexChanged, this, &TKuormaFRM::ComboBox2Change);
     connect(loads_, &QListWidget::itemSelectionChanged, this, &TKuormaFRM::ListBox1Click);
@@ -185,6 +193,17 @@ void TKuormaFRM::showEvent(QShowEvent* event) {
     PageChanged(pages_->currentIndex());
 }
 
+void TKuormaFRM::hideEvent(QHideEvent* event) {
+    // Closing (minimising) the window keeps what was typed: it is confirmed as leaving the cell does.
+    CommitTypedValues();
+    QWidget::hideEvent(event);
+}
+
+void TKuormaFRM::CommitTypedValues() {
+    basicGrid_->CommitEditor();
+    inputGrid_->CommitEditor();
+}
+
 void TKuormaFRM::PageChanged(int page) {
     if (page < 0) return;
     page_ = page;
@@ -215,6 +234,7 @@ void TKuormaFRM::ApplyPageSize() {
 }
 
 void TKuormaFRM::SuljeBTNClick() {
+    CommitTypedValues();
     // The main window keeps its child windows: closing the frame minimises it.
     if (auto* frame = qobject_cast<QMdiSubWindow*>(parentWidget())) {
         frame->close();

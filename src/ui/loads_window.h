@@ -5,8 +5,10 @@
 // positions and lengths in mm measured from a chosen support (negative to its left).
 //
 // The window changes the project only through the document: Store, Add, Change and Remove are one
-// command each; the kind, type and load shown are view state. Nothing typed reaches the project
-// until one of those commands succeeds, and rebuilding a page drops what was typed.
+// command each; the kind, type and load shown are view state. A value confirmed in a grid (Enter,
+// Tab, leaving the cell) is stored at once as one command: a basic load as Store does, a value of
+// the load shown as Change does; a refused value is named in a message and the grid shows the
+// stored value again. Only the input grid of a load not yet added (no load selected) waits for Add.
 
 #include <QMessageBox>
 #include <QWidget>
@@ -53,6 +55,10 @@ public:
     void SpinEdit1Change();
     // Store: reads every row; the first row that fails is named in a message and nothing is stored.
     void TallennaBTNClick();
+    // What Store does, for the grid as it stands; false when a row was refused.
+    bool StoreBasicLoads();
+    // Stores what is typed in either grid (the document's CommitPendingEdits, closing the window).
+    void CommitTypedValues();
     // The snow row's ellipsis button: the snow-load window, starting from the cell's value; the
     // value chosen there goes into the cell (the project takes it on Store).
     void SnowEllipsisClick();
@@ -65,6 +71,8 @@ public:
     void ListBox1Click();    // selection of the load list
     // Reads the input grid for the shown type; false, with the message shown, when refused.
     bool ReadLoadInput(LoadInput& load);
+    // A value of the input grid was confirmed: the load shown takes it (as Change does).
+    void InputValueConfirmed();
     void LisaaBTNClick();   // Add
     void MuutaBTNClick();   // Change
     void PoistaBTNClick();  // Remove
@@ -74,6 +82,7 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
 
 private:
     // Rows of the basic grid before the wind rows: 7, or 8 with the category row.

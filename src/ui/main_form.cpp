@@ -451,6 +451,10 @@ bool TMainForm::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void TMainForm::closeEvent(QCloseEvent* event) {
+    if (!document_->CommitPendingEdits()) {
+        event->ignore();
+        return;
+    }
     if (document_->IsModified()) {
         if (!MaySetProjectAside()) {
             event->ignore();

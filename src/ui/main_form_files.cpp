@@ -32,6 +32,8 @@ QString ShortName(const QString& fileName, int maxLength) {
 }  // namespace
 
 bool TMainForm::MaySetProjectAside() {
+    // What is typed in a window is part of the project before it is saved or set aside.
+    if (!document_->CommitPendingEdits()) return false;
     if (!document_->IsModified()) return true;
     switch (prompts_.saveChanges()) {
     case SaveChoice::Save:
@@ -74,7 +76,7 @@ bool TMainForm::OpenFile(const QString& fileName) {
     QString message;
     if (document_->OpenProject(fileName, message) != 0) {
         // The open project stays as it was, unsaved changes and all.
-        ShowMessage(QMessageBox::Information, document_->Text(111, 1), message);
+        ShowMessage(QMessageBox::Information, document_->Text(111, 1), NamingFile(fileName, message));
         return false;
     }
     AddRecentProject(fileName);
@@ -83,6 +85,7 @@ bool TMainForm::OpenFile(const QString& fileName) {
 }
 
 bool TMainForm::FileSave() {
+    if (!document_->CommitPendingEdits()) return false;
     if (!document_->HasSavedFile()) return FileSaveAs();
     QString reason;
     if (!document_->SaveProject(document_->FileName(), reason)) {
@@ -94,6 +97,7 @@ bool TMainForm::FileSave() {
 }
 
 bool TMainForm::FileSaveAs() {
+    if (!document_->CommitPendingEdits()) return false;
     const QString start = document_->FileName().size() > 3
                               ? document_->FileName()
                               : QDir(DialogFolder()).filePath(QStringLiteral("*.ws1"));
@@ -112,6 +116,7 @@ bool TMainForm::FileSaveAs() {
 }
 
 void TMainForm::FilePrint() {
+    if (!document_->CommitPendingEdits()) return;
     const KAIKKI_data& model = document_->Model();
     QWidget* window = CommandWindow(MainCommand::Print);
     if (window == nullptr) return;
@@ -128,6 +133,7 @@ void TMainForm::FilePrinterSetup() {
 }
 
 void TMainForm::FileExport() {
+    if (!document_->CommitPendingEdits()) return;
     // The drawing shows the sheet parts as laid out; a new project lays them out first.
     document_->EnsureSheetParts();
     const QString project = QFileInfo(document_->FileName()).completeBaseName();
@@ -136,7 +142,7 @@ void TMainForm::FileExport() {
     const QString path = prompts_.saveFileName(title, start, document_->Text(201, 10));
     if (path.isEmpty()) return;
     if (!WriteStripDxf(document_->Model(), path.toStdString())) {
-        ShowMessage(QMessageBox::Critical, document_->Text(111, 1), document_->Text(201, 11));
+        ShowMessage(QMessageBox::Critical, document_->Text(111, 1), NamingFile(path, document_->Text(201, 11)));
     }
 }
 

@@ -124,6 +124,9 @@ void TMainForm::UpdateStatusBar() {
 void TMainForm::OpenCommand(MainCommand command) {
     QWidget* window = CommandWindow(command);
     if (window == nullptr) return;
+    // A window never opens over a value typed elsewhere that is neither stored nor refused: the
+    // design, for one, must see what the input windows show.
+    if (!document_->CommitPendingEdits()) return;
     prompts_.modal(*window);
     // What the windows changed is already refreshed through the document; the main window's own
     // state follows the project.

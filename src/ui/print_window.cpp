@@ -217,7 +217,7 @@ bool TTulostusFRM::SaveReport(const QString& path) {
     const QString file = QFileInfo(path).suffix().isEmpty() ? path + QStringLiteral(".pdf") : path;
     const int status = WritePrintedReport(document_.Model(), file.toStdString(), Selection());
     if (status == kReportWritten) return true;
-    mainForm_.Prompts().message(QMessageBox::Critical, document_.Text(111, 1), document_.Text(kTexts, 13));
+    mainForm_.Prompts().message(QMessageBox::Critical, document_.Text(111, 1), NamingFile(file, document_.Text(kTexts, 13)));
     return false;
 }
 

@@ -113,7 +113,12 @@ bool ProjectDocument::SetViewState(const QString& undoText, const std::function<
 bool ProjectDocument::Commit(const QString& undoText, const ProjectInput& after, const RefreshCodes& refresh) {
     ProjectInput before = model_->Snapshot();
     if (after == before) return false;
-    model_->Restore(after);
+    // A change of what the design does not read keeps the results (Restore would discard them).
+    if (SameDesignInput(before, after)) {
+        CopyNonDesignInput(after, *model_);
+    } else {
+        model_->Restore(after);
+    }
     undoStack_->push(new ProjectInputCommand(*this, undoText, std::move(before), after, refresh));
     return true;
 }
@@ -128,8 +133,9 @@ bool ProjectDocument::SettleStartingInput(const ProjectInput& input, const Refre
 
 void ProjectDocument::ApplyInput(const ProjectInput* input, const RefreshCodes& refresh, bool keepResults) {
     if (keepResults) {
-        // Only what the design does not read changed: the results still hold.
-        if (input != nullptr) model_->CoveredWidth = input->CoveredWidth;
+        // Only what the design does not read changed (the covered width, the designer's details,
+        // the site and customer texts): the results still hold.
+        if (input != nullptr) CopyNonDesignInput(*input, *model_);
         ++revision_;
         emit inputChanged();
         ListRefresh(refresh);
@@ -148,6 +154,14 @@ void ProjectDocument::ApplyInput(const ProjectInput* input, const RefreshCodes& 
     emit resultsChanged();
     ListRefresh(refresh);
     RefreshWindows();
+}
+
+bool ProjectDocument::CommitPendingEdits() {
+    refusedTyped_ = false;
+    emit pendingEditsRequested();
+    const bool refused = refusedTyped_;
+    refusedTyped_ = false;
+    return !refused;
 }
 
 void ProjectDocument::ListRefresh(const RefreshCodes& codes) {

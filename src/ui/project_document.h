@@ -118,6 +118,15 @@ public:
     // false, and changes nothing, once a command has been done or the project is changed.
     bool SettleStartingInput(const ProjectInput& input, const RefreshCodes& refresh);
 
+    // ---- Values typed but not yet confirmed ----
+    // Before anything acts on the project (design, print, save, new, open, exit): asks every window
+    // to confirm what is typed into its fields (pendingEditsRequested), so each typed value is
+    // stored, or refused with its message and the stored value shown again. Returns false when a
+    // window refused a value (RefuseTypedValue): the caller then does not act.
+    bool CommitPendingEdits();
+    // A window refused a typed value (its message is shown, the field shows the stored value).
+    void RefuseTypedValue() { refusedTyped_ = true; }
+
     // ---- Refresh protocol ----
     // Appends codes to RefreshList (entries past the 20th are dropped).
     void ListRefresh(const RefreshCodes& codes);
@@ -187,6 +196,8 @@ signals:
     void modifiedChanged(bool modified);
     // The user-interface or report language changed.
     void languageChanged();
+    // Every window stores (or refuses) what is typed into its fields now (CommitPendingEdits).
+    void pendingEditsRequested();
 
 private:
     friend class ProjectInputCommand;
@@ -202,6 +213,7 @@ private:
     std::unique_ptr<QUndoStack> undoStack_;
     std::uint64_t revision_ = 0;
     bool modified_ = false;  // last state signalled by modifiedChanged
+    bool refusedTyped_ = false;  // a typed value was refused during CommitPendingEdits
 };
 
 }  // namespace kirvos

@@ -71,6 +71,9 @@ TLumikuormaFRM::TLumikuormaFRM(ProjectDocument& document, QWidget* parent, doubl
     setTabOrder(cancel_, help_);
 
     connect(placeBox_, &QComboBox::currentIndexChanged, this, &TLumikuormaFRM::ComboBox1Change);
+    // A pick with the mouse chooses the place even when it is the one shown already (the first
+    // place, or the only one the filter leaves).
+    connect(placeBox_, &QComboBox::activated, this, &TLumikuormaFRM::ComboBox1Change);
     connect(filter_, &QLineEdit::textEdited, this, &TLumikuormaFRM::FilterChange);
     connect(ok_, &QPushButton::clicked, this, &TLumikuormaFRM::OkBTNClick);
     connect(cancel_, &QPushButton::clicked, this, &TLumikuormaFRM::CancelBTNClick);

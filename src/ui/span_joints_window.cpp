@@ -73,6 +73,10 @@ TAukkoJatkosFRM::TAukkoJatkosFRM(ProjectDocument& document, TMainForm& mainForm)
     spans_->installEventFilter(this);
     connect(editor_, &ValueGrid::ellipsisClicked, this, [this] { JointButtonClick(); });
     connect(store_, &QPushButton::clicked, this, &TAukkoJatkosFRM::StoreBTNClick);
+    // Design and the other commands store a joint chosen and not yet stored first.
+    connect(&document_, &ProjectDocument::pendingEditsRequested, this, [this] {
+        if (jointChosen_) StoreBTNClick();
+    });
     connect(help_, &QPushButton::clicked, this, &TAukkoJatkosFRM::HelpBTNClick);
 
     // The contents come with the first refresh, once the main window has registered the window.
@@ -161,6 +165,7 @@ std::vector<int> TAukkoJatkosFRM::SelectedSpans() const {
 
 void TAukkoJatkosFRM::BuildEditor() {
     edit_ = SupportEdit{};
+    jointChosen_ = false;
     const std::vector<int> selected = SelectedSpans();
     editor_->ClearRows();
     editor_->AddRow(document_.Text(562, 1), kBlank, ValueGrid::RowKind::Button);
@@ -181,11 +186,12 @@ void TAukkoJatkosFRM::BuildEditor() {
 void TAukkoJatkosFRM::JointButtonClick() {
     TJatkosFRM dialog(document_, edit_, TJatkosFRM::kSpanJoints, this);
     mainForm_.Prompts().modal(dialog);
+    if (dialog.result() == QDialog::Accepted) jointChosen_ = true;
     if (edit_.JointType >= 0) editor_->SetValue(0, JointText(565, 1, edit_.JointType, edit_.P1, edit_.P2));
 }
 
 void TAukkoJatkosFRM::StoreBTNClick() {
-    editor_->CommitEditor();
+    editor_->CommitEditorQuietly();
     const std::vector<int> selected = SelectedSpans();
     if (selected.empty()) return;
     SupportEdit edit = edit_;
@@ -197,6 +203,9 @@ void TAukkoJatkosFRM::StoreBTNClick() {
     document_.Edit(
         Caption(), [&](KAIKKI_data& m) { outcome = StoreSpanJoints(m, selected, edit); }, kSpanJointRefresh);
     if (outcome.refusal == SpanJointRefusal::None) return;
+    // Refused: the editor shows the span's stored joint again.
+    document_.RefuseTypedValue();
+    BuildEditor();
     QString text = document_.Text(566, RefusalText(outcome.refusal));
     if (text.contains(QLatin1String("%s"))) text = FormatText(text, QString::number(outcome.span));
     ShowInputMessage(this, QMessageBox::Critical, document_.Text(111, 1), text);

@@ -64,6 +64,7 @@ private:
     QPushButton* close_ = nullptr;
     QPushButton* help_ = nullptr;
     SupportEdit edit_;
+    bool jointChosen_ = false;  // a joint chosen in the dialog waits for Store
     bool refreshing_ = false;
 };
 

@@ -13,6 +13,7 @@
 #include <algorithm>
 
 #include "project/structure_edits.h"
+#include "report/section_writer.h"
 #include "ui/input_dialog_support.h"
 #include "ui/input_fields.h"
 #include "ui/input_window_parts.h"
@@ -38,6 +39,22 @@ const RefreshCodes kCantileverRefresh{kStructurePictureWindow, kSpansWindow, kSu
 constexpr double kMinEndSpan = kEndSpanRange.min;
 
 QString Millimetres(double value) { return QString::number(value, 'f', 0); }
+
+// The message naming the loads a change of the spans removed: one line per load, as the loads
+// window lists it ("Snow, surface load: support B 3000 mm").
+QString RemovedLoadsMessage(const ProjectDocument& document, const RemovedLoads& removed) {
+    QString text = document.Text(651, 3);
+    for (const RemovedLoad& load : removed) {
+        const QString kind = load.Kind < 3 ? document.Text(383, load.Kind + 1)
+                                           : QStringLiteral("%1 %2").arg(document.Text(383, 4)).arg(load.Kind - 2);
+        const QString type = document.Text(383, load.Type == 1 ? 6 : 5);
+        const std::string_view letter = SupportLetter(load.Support);
+        text += QStringLiteral("\n%1, %2: %3 %4 %5 mm")
+                    .arg(kind, type, document.Text(383, 7), QString::fromLatin1(letter.data(), static_cast<int>(letter.size())),
+                         Millimetres(load.X1));
+    }
+    return text;
+}
 
 QPushButton* Button(QWidget* parent, const char* name) {
     auto* button = new QPushButton(parent);
@@ -127,6 +144,20 @@ TJanneIkkunaFRM::TJanneIkkunaFRM(ProjectDocument& document, TMainForm& mainForm)
     connect(change_, &QPushButton::clicked, this, &TJanneIkkunaFRM::ChangeBTNClick);
     connect(delete_, &QPushButton::clicked, this, &TJanneIkkunaFRM::DeleteBTNClick);
     connect(cantilevers_, &QPushButton::clicked, this, &TJanneIkkunaFRM::CantileversBTNClick);
+    // A confirmed value is stored at once: the length as Change does, a cantilever (Enter, leaving
+    // the box, or a pick from its list) as Change cantilevers does.
+    connect(editor_, &ValueGrid::valueConfirmed, this, [this] {
+        if (!refreshing_ && !SelectedSpans().empty()) ChangeBTNClick();
+    });
+    for (QComboBox* box : {left_, right_}) {
+        connect(box->lineEdit(), &QLineEdit::editingFinished, this, [this] {
+            if (!refreshing_ && CantileversTyped()) CantileversBTNClick();
+        });
+        connect(box, &QComboBox::activated, this, [this] {
+            if (!refreshing_ && CantileversTyped()) CantileversBTNClick();
+        });
+    }
+    connect(&document_, &ProjectDocument::pendingEditsRequested, this, &TJanneIkkunaFRM::CommitTypedValues);
 
     // The contents come with the first refresh, once the main window has registered the window.
     SetCaptions();
@@ -150,7 +181,7 @@ void TJanneIkkunaFRM::SetCaptions() {
     rightLabel_->setText(document_.Text(341, 8));
     cantilevers_->setText(document_.Text(341, 9));
     // The one row of the length, keeping what it shows.
-    editor_->CommitEditor();
+    editor_->CommitEditorQuietly();
     const QString length = editor_->rowCount() > 0 ? editor_->Value(0) : QString();
     editor_->ClearRows();
     editor_->AddRow(document_.Text(343, 1), length, ValueGrid::RowKind::PickList,
@@ -160,6 +191,29 @@ void TJanneIkkunaFRM::SetCaptions() {
 void TJanneIkkunaFRM::showEvent(QShowEvent* event) {
     Refresh();
     QWidget::showEvent(event);
+}
+
+void TJanneIkkunaFRM::hideEvent(QHideEvent* event) {
+    CommitTypedValues();
+    QWidget::hideEvent(event);
+}
+
+void TJanneIkkunaFRM::CommitTypedValues() {
+    editor_->CommitEditor();
+    if (CantileversTyped()) CantileversBTNClick();
+}
+
+bool TJanneIkkunaFRM::CantileversTyped() const {
+    const JanneVektori& table = document_.Model().Spans;
+    if (table.Count() < 2) return false;
+    return left_->currentText().trimmed() != Millimetres(table.Real(0, 0)) ||
+           right_->currentText().trimmed() != Millimetres(table.Real(table.Count() - 1, 0));
+}
+
+void TJanneIkkunaFRM::Refuse(const QString& text) {
+    document_.RefuseTypedValue();
+    Refresh();
+    Message(QMessageBox::Question, text);
 }
 
 void TJanneIkkunaFRM::Refresh() {
@@ -215,12 +269,14 @@ std::vector<int> TJanneIkkunaFRM::SelectedSpans() const {
 
 void TJanneIkkunaFRM::ShowSelected() {
     const std::vector<int> lines = SelectedSpans();
+    shownLength_.clear();
     if (lines.size() != 1) {
         editor_->SetValue(0, QString());
         return;
     }
     const int line = lines.front();
     editor_->SetValue(0, Millimetres(document_.Model().Spans.Real(line, 0)));
+    shownLength_ = editor_->Value(0);
     if (document_.Model().Spans.SelectedSpan != line) {
         document_.SetViewState(Caption(), [line](KAIKKI_data& m) { m.Spans.SelectedSpan = line; }, {});
     }
@@ -231,41 +287,55 @@ void TJanneIkkunaFRM::Message(QMessageBox::Icon icon, const QString& text) {
 }
 
 void TJanneIkkunaFRM::ChangeBTNClick() {
-    editor_->CommitEditor();
+    editor_->CommitEditorQuietly();
     const QString text = editor_->Value(0);
     const std::vector<int> lines = SelectedSpans();
     if (lines.empty()) return;
+    // The length as shown (rounded to whole millimetres) is the stored one: nothing to change.
+    if (!shownLength_.isEmpty() && text == shownLength_) return;
     // A span between two others needs room for its supports; the first and the last may be short.
     const int count = spans_->count();
     const bool inner =
         std::any_of(lines.begin(), lines.end(), [count](int line) { return line != 1 && line != count; });
     const double min = inner ? kMinInnerSpan : kMinEndSpan;
     double length = 0.0;
-    if (ParseField(text, length, min, kMaxLength) != 0) {
-        Message(QMessageBox::Question, RangeMessage(editorLabel_->text(), MillimetreRange(min, kMaxLength)));
+    if (const int status = ParseField(text, length, min, kMaxLength); status != 0) {
+        Refuse(RefusalMessage(document_, editorLabel_->text(), text, status, MillimetreRange(min, kMaxLength)));
         return;
     }
+    // The length each selected span has already: nothing to change (the sheet layout stays).
+    const JanneVektori& table = document_.Model().Spans;
+    if (std::all_of(lines.begin(), lines.end(), [&](int line) { return table.Real(line, 0) == length; })) return;
+    RemovedLoads removed;
     document_.Edit(
-        Caption(), [&](KAIKKI_data& m) { ChangeSpanLengths(m, lines, length); }, kSpanChangeRefresh);
+        Caption(), [&](KAIKKI_data& m) { ChangeSpanLengths(m, lines, length, &removed); }, kSpanChangeRefresh);
+    TellRemovedLoads(removed);
+}
+
+void TJanneIkkunaFRM::TellRemovedLoads(const RemovedLoads& removed) {
+    if (!removed.empty()) Message(QMessageBox::Information, RemovedLoadsMessage(document_, removed));
 }
 
 void TJanneIkkunaFRM::AddBTNClick() {
     double length = 0.0;
-    editor_->CommitEditor();
-    if (ParseField(editor_->Value(0), length, kMinInnerSpan, kMaxLength) != 0) {
-        Message(QMessageBox::Question, RangeMessage(editorLabel_->text(), MillimetreRange(kMinInnerSpan, kMaxLength)));
+    editor_->CommitEditorQuietly();
+    if (const int status = ParseField(editor_->Value(0), length, kMinInnerSpan, kMaxLength); status != 0) {
+        Message(QMessageBox::Question, RefusalMessage(document_, editorLabel_->text(), editor_->Value(0), status,
+                                                      MillimetreRange(kMinInnerSpan, kMaxLength)));
         return;
     }
     if (document_.Model().Spans.Count() - 2 >= kMaxSpans) {
         Message(QMessageBox::Critical, document_.Text(344, 1));
         return;
     }
+    RemovedLoads removed;
     document_.Edit(
-        Caption(), [&](KAIKKI_data& m) { AddSpan(m, length); }, kSpanChangeRefresh);
+        Caption(), [&](KAIKKI_data& m) { AddSpan(m, length, &removed); }, kSpanChangeRefresh);
+    TellRemovedLoads(removed);
 }
 
 void TJanneIkkunaFRM::DeleteBTNClick() {
-    editor_->CommitEditor();
+    editor_->CommitEditorQuietly();
     const std::vector<int> lines = SelectedSpans();
     if (lines.empty()) return;
     if (static_cast<int>(lines.size()) >= spans_->count()) {
@@ -274,26 +344,33 @@ void TJanneIkkunaFRM::DeleteBTNClick() {
         document_.RefreshWindows();
         return;
     }
+    RemovedLoads removed;
     document_.Edit(
-        Caption(), [&](KAIKKI_data& m) { DeleteSpans(m, lines); }, kSpanChangeRefresh);
+        Caption(), [&](KAIKKI_data& m) { DeleteSpans(m, lines, &removed); }, kSpanChangeRefresh);
+    TellRemovedLoads(removed);
 }
 
 void TJanneIkkunaFRM::CantileversBTNClick() {
-    editor_->CommitEditor();
+    editor_->CommitEditorQuietly();
     double lengths[2] = {0.0, 0.0};
     const QComboBox* boxes[2] = {left_, right_};
     const QLabel* labels[2] = {leftLabel_, rightLabel_};
     for (int i = 0; i < 2; ++i) {
         // None (0) or at least kMinCantilever.
-        if (ParseField(boxes[i]->currentText(), lengths[i], 0.0, kMaxLength) != 0 ||
-            (lengths[i] > 0 && lengths[i] < kMinCantilever)) {
-            Message(QMessageBox::Question,
-                    RangeMessage(labels[i]->text(), QStringLiteral("0, %1").arg(MillimetreRange(kMinCantilever, kMaxLength))));
+        int status = ParseField(boxes[i]->currentText(), lengths[i], 0.0, kMaxLength);
+        if (status == 0 && lengths[i] > 0 && lengths[i] < kMinCantilever) status = -2;
+        if (status != 0) {
+            Refuse(RefusalMessage(document_, labels[i]->text(), boxes[i]->currentText(), status,
+                                  QStringLiteral("0, %1").arg(MillimetreRange(kMinCantilever, kMaxLength))));
             return;
         }
     }
+    const JanneVektori& table = document_.Model().Spans;
+    if (table.Count() >= 2 && table.Real(0, 0) == lengths[0] && table.Real(table.Count() - 1, 0) == lengths[1]) return;
+    RemovedLoads removed;
     document_.Edit(
-        Caption(), [&](KAIKKI_data& m) { ChangeCantilevers(m, lengths[0], lengths[1]); }, kCantileverRefresh);
+        Caption(), [&](KAIKKI_data& m) { ChangeCantilevers(m, lengths[0], lengths[1], &removed); }, kCantileverRefresh);
+    TellRemovedLoads(removed);
 }
 
 }  // namespace kirvos

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "project/geometry_ranges.h"
+#include "project/structure_edits.h"
 #include "ui/program_window.h"
 
 class QComboBox;
@@ -46,9 +47,13 @@ public:
     void ChangeBTNClick();
     void DeleteBTNClick();
     void CantileversBTNClick();
+    // Stores what is typed in the length cell and the cantilever boxes, as Change and Change
+    // cantilevers do (the document's CommitPendingEdits, hiding the window).
+    void CommitTypedValues();
 
 protected:
     void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
 
 private:
     // Window caption, labels, buttons and editor captions in the user-interface language.
@@ -56,6 +61,12 @@ private:
     // Span record indices (1-based lines) of the selected list lines, ascending.
     std::vector<int> SelectedSpans() const;
     void Message(QMessageBox::Icon icon, const QString& text);
+    // A typed value was refused: the window shows the stored values, then the message.
+    void Refuse(const QString& text);
+    // Names the loads a change removed (nothing when none).
+    void TellRemovedLoads(const RemovedLoads& removed);
+    // The cantilever boxes differ from the stored lengths.
+    bool CantileversTyped() const;
     QString Caption() const;
 
     ProjectDocument& document_;
@@ -74,6 +85,7 @@ private:
     QPushButton* cantilevers_ = nullptr;
     QLabel* summary_ = nullptr;
     bool refreshing_ = false;
+    QString shownLength_;  // the length cell as shown for the one selected span (empty for several)
 };
 
 }  // namespace kirvos

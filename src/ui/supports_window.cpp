@@ -77,6 +77,15 @@ TTuetFRM::TTuetFRM(ProjectDocument& document, TMainForm& mainForm)
         if (row == kJointRow) JointButtonClick();
     });
     connect(store_, &QPushButton::clicked, this, &TTuetFRM::StoreBTNClick);
+    // A width confirmed is stored at once, as Store does; Design and the other commands store a
+    // piece or joint chosen and not yet stored first.
+    connect(editor_, &ValueGrid::valueConfirmed, this, [this](int row) {
+        if (row == kWidthRow) StoreBTNClick();
+    });
+    connect(&document_, &ProjectDocument::pendingEditsRequested, this, [this] {
+        editor_->CommitEditor();
+        if (pieceChosen_ || jointChosen_) StoreBTNClick();
+    });
     connect(help_, &QPushButton::clicked, this, &TTuetFRM::HelpBTNClick);
 
     // The contents come with the first refresh, once the main window has registered the window.
@@ -181,6 +190,7 @@ std::vector<int> TTuetFRM::SelectedSupports() const {
 
 void TTuetFRM::BuildEditor() {
     edit_ = SupportEdit{};
+    shownWidth_.clear();
     pieceChosen_ = false;
     jointChosen_ = false;
     const std::vector<int> selected = SelectedSupports();
@@ -202,6 +212,7 @@ void TTuetFRM::BuildEditor() {
     edit_.P2 = table.Real(s, 3);
     edit_.P3 = table.Real(s, 4);
     editor_->SetValue(kWidthRow, Whole(edit_.Width));
+    shownWidth_ = editor_->Value(kWidthRow);
     editor_->SetValue(kPieceRow, PieceText(edit_.PieceType, edit_.PieceLength));
     editor_->SetValue(kJointRow, JointText(363, edit_.JointType, edit_.P1, edit_.P2));
     if (table.SelectedSupport != s) {
@@ -224,7 +235,7 @@ void TTuetFRM::JointButtonClick() {
 }
 
 void TTuetFRM::StoreBTNClick() {
-    editor_->CommitEditor();
+    editor_->CommitEditorQuietly();
     const std::vector<int> selected = SelectedSupports();
     if (selected.empty()) return;
     const bool several = selected.size() > 1;
@@ -232,11 +243,17 @@ void TTuetFRM::StoreBTNClick() {
 
     const QString width = editor_->Value(kWidthRow);
     edit.Width = -1.0;
-    if (!(several && width.trimmed().isEmpty())) {
+    // The width as shown (rounded to whole millimetres) is the stored one: left as it is.
+    const bool untouched = !shownWidth_.isEmpty() && width == shownWidth_;
+    if (!untouched && !(several && width.trimmed().isEmpty())) {
         double value = 0.0;
-        if (ParseField(width, value, kMinWidth, kMaxWidth) != 0) {
+        if (const int status = ParseField(width, value, kMinWidth, kMaxWidth); status != 0) {
+            // Refused: the editor shows the stored support again.
+            document_.RefuseTypedValue();
+            BuildEditor();
             ShowInputMessage(this, QMessageBox::Question, document_.Text(111, 1),
-                             RangeMessage(document_.Text(362, 1), MillimetreRange(kMinWidth, kMaxWidth)));
+                             RefusalMessage(document_, document_.Text(362, 1), width, status,
+                                            MillimetreRange(kMinWidth, kMaxWidth)));
             return;
         }
         edit.Width = value;
@@ -251,6 +268,7 @@ void TTuetFRM::StoreBTNClick() {
     const auto inner = [&](int k) { return k > 0 && k < table.Count() - 1; };
     // A joint goes on inner supports only: chosen for end supports alone, it cannot be stored.
     if (edit.JointType > 0 && std::none_of(selected.begin(), selected.end(), inner)) {
+        document_.RefuseTypedValue();
         ShowInputMessage(this, QMessageBox::Critical, document_.Text(111, 1), document_.Text(367, 1));
         return;
     }
@@ -261,6 +279,7 @@ void TTuetFRM::StoreBTNClick() {
             return (edit.JointType >= 0 && inner(k) ? edit.JointType : table.Int(k, 1)) > 0;
         };
         if (std::all_of(selected.begin(), selected.end(), keepsJoint)) {
+            document_.RefuseTypedValue();
             ShowInputMessage(this, QMessageBox::Critical, document_.Text(111, 1),
                              FormatText(document_.Text(367, 2), Letter(selected.front())));
             return;

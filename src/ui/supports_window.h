@@ -71,6 +71,7 @@ private:
     QPushButton* close_ = nullptr;
     QPushButton* help_ = nullptr;
     SupportEdit edit_;
+    QString shownWidth_;  // the width cell as built from the support, "" for several
     // Whether the piece and the joint of the pending edit were chosen in the dialogs.
     bool pieceChosen_ = false;
     bool jointChosen_ = false;

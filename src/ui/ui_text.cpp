@@ -1,5 +1,7 @@
 #include "ui/ui_text.h"
 
+#include <QDir>
+
 namespace kirvos {
 
 QString WithoutAccelerator(const QString& text) {
@@ -10,6 +12,12 @@ QString WithoutAccelerator(const QString& text) {
         result += text[i];
     }
     return result;
+}
+
+QString NamingFile(const QString& path, const QString& message) {
+    const QString native = QDir::toNativeSeparators(path);
+    if (message.contains(native)) return message;
+    return native + QStringLiteral(":\n") + message;
 }
 
 }  // namespace kirvos

@@ -18,6 +18,10 @@ inline QString FormatText(const QString& text, const QString& value) {
     return result.replace(at, 2, value);
 }
 
+// A message about a file, naming it first: "/home/a/roof.ws1:\n<message>" (the path in the
+// system's separators). A message that names the file already is returned as it is.
+QString NamingFile(const QString& path, const QString& message);
+
 // The text without the "&" marks of its keyboard accelerator ("&&" stays one "&").
 QString WithoutAccelerator(const QString& text);
 

@@ -184,7 +184,12 @@ ValueGrid::ValueGrid(QWidget* parent) : QTableWidget(0, 2, parent) {
     setMouseTracking(true);
 }
 
-void ValueGrid::ClearRows() { setRowCount(0); }
+void ValueGrid::ClearRows() {
+    // A window rebuilds its grid after storing a value: the cursor stays on its row, so that Enter
+    // still moves on to the next one.
+    restoreRow_ = currentRow();
+    setRowCount(0);
+}
 
 int ValueGrid::RowsHeight(int rows) const { return rows * verticalHeader()->defaultSectionSize() + 2 * frameWidth(); }
 
@@ -202,6 +207,10 @@ int ValueGrid::AddRow(const QString& label, const QString& value, RowKind kind, 
     valueItem->setFlags(kind == RowKind::Button ? Qt::ItemIsEnabled | Qt::ItemIsSelectable
                                                 : Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsEditable);
     setItem(row, kValueColumn, valueItem);
+    if (row == restoreRow_) {
+        restoreRow_ = -1;
+        setCurrentCell(row, kValueColumn);
+    }
     return row;
 }
 
@@ -246,11 +255,43 @@ void ValueGrid::PressEllipsis(int row) {
 }
 
 void ValueGrid::CommitEditor() {
+    CloseEditorStored();
+    EmitConfirmed();
+}
+
+void ValueGrid::CloseEditorStored() {
     if (state() != QAbstractItemView::EditingState) return;
     if (QWidget* editor = indexWidget(currentIndex())) {
         commitData(editor);
         QTableWidget::closeEditor(editor, QAbstractItemDelegate::NoHint);
     }
+}
+
+bool ValueGrid::edit(const QModelIndex& index, EditTrigger trigger, QEvent* event) {
+    const bool opened = QTableWidget::edit(index, trigger, event);
+    if (opened) editing_ = index;
+    return opened;
+}
+
+void ValueGrid::CommitEditorQuietly() {
+    CloseEditorStored();
+    confirmedRow_ = -1;
+}
+
+void ValueGrid::commitData(QWidget* editor) {
+    // The editor's own cell: when another cell is clicked, the current cell has moved already.
+    const QModelIndex index = editing_.isValid() ? QModelIndex(editing_) : currentIndex();
+    const QString before = index.data(Qt::EditRole).toString();
+    QTableWidget::commitData(editor);
+    if (index.isValid() && index.column() == kValueColumn && index.data(Qt::EditRole).toString() != before) {
+        confirmedRow_ = index.row();
+    }
+}
+
+void ValueGrid::EmitConfirmed() {
+    const int row = confirmedRow_;
+    confirmedRow_ = -1;
+    if (row >= 0 && row < rowCount()) emit valueConfirmed(row);
 }
 
 void ValueGrid::EditNextRow() {
@@ -291,15 +332,21 @@ void ValueGrid::closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint 
     case QAbstractItemDelegate::SubmitModelCache:
         // Enter in the editor: the text is stored; the next row's editor opens once this one is gone.
         QTableWidget::closeEditor(editor, QAbstractItemDelegate::NoHint);
+        EmitConfirmed();
         QMetaObject::invokeMethod(this, &ValueGrid::EditNextRow, Qt::QueuedConnection);
         return;
     case QAbstractItemDelegate::EditNextItem:
     case QAbstractItemDelegate::EditPreviousItem:
         // Tab in the editor leaves the grid, as it does without an editor.
         QTableWidget::closeEditor(editor, QAbstractItemDelegate::NoHint);
+        EmitConfirmed();
         focusNextPrevChild(hint == QAbstractItemDelegate::EditNextItem);
         return;
-    default: QTableWidget::closeEditor(editor, hint); return;
+    default:
+        QTableWidget::closeEditor(editor, hint);
+        // Leaving the cell (focus elsewhere) confirms as well; Escape reverts (nothing committed).
+        EmitConfirmed();
+        return;
     }
 }
 

@@ -4,6 +4,10 @@
 // takes any text), offers only its pick list (read-only rows), or has an ellipsis button that asks
 // the window for a value (beside typing, or as the only way to change it). Enter moves to the next row, after the last one to the first, and opens
 // its editor; Tab leaves the grid; F4 or Alt+Down on an ellipsis row presses its button.
+//
+// A typed value is confirmed by Enter, Tab or leaving the cell: valueConfirmed(row) then tells the
+// window, once the editor is closed, so that it stores the value at once (or refuses it and shows
+// the stored value again). The signal comes only when the text of the cell changed.
 
 #include <QStringList>
 #include <QTableWidget>
@@ -48,23 +52,43 @@ public:
     // editor, then emits ellipsisClicked when the row has an enabled button.
     void PressEllipsis(int row);
 
-    // Stores the text of an open editor in its cell and closes the editor.
+    // Stores the text of an open editor in its cell and closes the editor (valueConfirmed follows
+    // when the text changed).
     void CommitEditor();
+    // The same without valueConfirmed: for a window's own button that reads the grid itself.
+    void CommitEditorQuietly();
     // Moves to the value of the next row (after the last row to the first) and opens its editor.
     void EditNextRow();
 
+    using QTableWidget::edit;  // the public edit(index) beside the override below
+    // Whether an editor is open.
+    bool Editing() const { return state() == QAbstractItemView::EditingState; }
+
 signals:
     void ellipsisClicked(int row);
+    // The text of the row's value was changed by typing or picking and confirmed.
+    void valueConfirmed(int row);
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
     void closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) override;
+    void commitData(QWidget* editor) override;
+    bool edit(const QModelIndex& index, EditTrigger trigger, QEvent* event) override;
     QModelIndex moveCursor(CursorAction cursorAction, Qt::KeyboardModifiers modifiers) override;
 
 private:
     friend class ValueGridDelegate;
     RowKind Kind(int row) const;
     QStringList Choices(int row) const;
+    // Emits valueConfirmed for a row whose text an editor changed (after the editor is closed: the
+    // window may rebuild the grid in answer).
+    void EmitConfirmed();
+    // Stores an open editor's text in its cell and closes the editor.
+    void CloseEditorStored();
+
+    int confirmedRow_ = -1;        // row whose changed text waits for valueConfirmed
+    QPersistentModelIndex editing_;  // the cell of the open editor
+    int restoreRow_ = -1;          // current row before ClearRows, made current again when rebuilt
 };
 
 }  // namespace kirvos

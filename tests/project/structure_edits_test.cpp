@@ -3,7 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "project/structure_edits.h"
@@ -74,11 +77,12 @@ TEST(ChangeSpanLengths, DropsTheJointsThatNoLongerFitTheSelectedSpans) {
         bool kept;
     };
     const Case cases[] = {
-        {"type 1 just fits", {1, 600, 150}, 751, true},
-        {"type 1 reaches the length", {1, 600, 150}, 750, false},
-        {"type 2 reaches the length", {2, 4850, 150}, 5000, false},
-        {"type 3, two joint lengths apart", {3, 1000, 1000, 1500}, 5001, true},
-        {"type 3, P1 + P2 + 2 P3 = length", {3, 1000, 1000, 1500}, 5000, false},
+        // The rule of the span joints window: the joint stays inside the span.
+        {"type 1 just fits", {1, 600, 150}, 676, true},
+        {"type 1 reaches the support, P1 + P2 / 2 = length", {1, 600, 150}, 675, false},
+        {"type 2 reaches the support", {2, 4850, 300}, 5000, false},
+        {"type 3, the two joints apart", {3, 1000, 1000, 1500}, 3501, true},
+        {"type 3, P1 + P2 + P3 = length", {3, 1000, 1000, 1500}, 3500, false},
         {"no joint", {}, 100, true},
     };
     for (const Case& c : cases) {
@@ -171,9 +175,100 @@ TEST(DeleteSpans, KeepsOneSpanAndFitsTheLoads) {
 
     ASSERT_EQ(DeleteSpans(model, {2}), 0);
     EXPECT_EQ(Lengths(model), (std::vector<double>{0, 4000, 0}));
-    // The end support's loads have gone with it; the long load ends at the new end.
+    // The load on the deleted span has gone with it; the long load ends at the new end.
     ASSERT_EQ(model.Loads.Count(), 1);
     EXPECT_EQ(model.Loads.Real(0, KuormaVektori::kLength), 4000);
+}
+
+// A joint stored by the span joints window survives a change of the span's length that it still
+// fits: both follow one rule.
+TEST(SpanJoints, AJointStoredIsKeptByALengthItFits) {
+    KAIKKI_data model("kirvos");
+    SetStructure(model, {0, 3000, 3000, 3000, 0});
+    SupportEdit edit;
+    edit.JointType = 1;
+    edit.P1 = 2400;
+    edit.P2 = 400;
+    ASSERT_EQ(StoreSpanJoints(model, {2}, edit).span, -1);
+    ChangeSpanLengths(model, {2}, 2601);
+    EXPECT_EQ(model.Spans.Int(2, 1), 1);
+    ChangeSpanLengths(model, {2}, 2600);
+    EXPECT_EQ(model.Spans.Int(2, 1), 0);
+}
+
+// Loads keep their span and their distance from its left support when spans are deleted, added
+// or lengthened and cantilevers change; a load on a deleted span goes, and is named.
+TEST(StructureChanges, KeepLoadsOnTheirSpans) {
+    struct Load {
+        int type;  // 0 surface (500 mm long), 1 point
+        int support;
+        double x1;
+    };
+    struct Kept {
+        int support;
+        double x1;
+    };
+    struct Case {
+        const char* name;
+        std::function<void(KAIKKI_data&, RemovedLoads&)> change;
+        std::vector<Kept> kept;    // the loads left, in table order
+        std::vector<int> removed;  // supports the removed loads were measured from
+    };
+    // Spans 1..3 of 5000, 6000, 4000 mm, a 300 mm right cantilever; supports A..D at 0, 5000, 11000,
+    // 15000 mm.
+    const std::vector<Load> loads = {
+        {1, 1, 3000},   // span 2, 3000 mm from B
+        {0, 0, 7000},   // span 2, 2000 mm from B, measured from A
+        {1, 1, -1000},  // span 1, measured from B
+        {0, 3, 100},    // right cantilever, from D
+        {1, 2, -1000},  // span 3 measured from C (1000 mm left of it: span 2)
+    };
+    const Case cases[] = {
+        {"span 1 deleted",
+         [](KAIKKI_data& m, RemovedLoads& r) { ASSERT_EQ(DeleteSpans(m, {1}, &r), 0); },
+         {{0, 3000}, {0, 2000}, {2, 100}, {1, -1000}},
+         {1}},
+        {"span 2 deleted",
+         [](KAIKKI_data& m, RemovedLoads& r) { ASSERT_EQ(DeleteSpans(m, {2}, &r), 0); },
+         {{1, -1000}, {2, 100}},
+         {1, 0, 2}},
+        {"span added",
+         [](KAIKKI_data& m, RemovedLoads& r) { ASSERT_EQ(AddSpan(m, 2000, &r), 4); },
+         {{1, 3000}, {0, 7000}, {1, -1000}, {4, 100}, {2, -1000}},
+         {}},
+        {"span 1 lengthened (B, C and D keep their loads)",
+         [](KAIKKI_data& m, RemovedLoads& r) { ChangeSpanLengths(m, {1}, 5500, &r); },
+         {{1, 3000}, {0, 7500}, {1, -1000}, {3, 100}, {2, -1000}},
+         {}},
+        {"right cantilever removed",
+         [](KAIKKI_data& m, RemovedLoads& r) { ChangeCantilevers(m, 0, 0, &r); },
+         {{1, 3000}, {0, 7000}, {1, -1000}, {2, -1000}},
+         {3}},
+    };
+    for (const Case& c : cases) {
+        KAIKKI_data model("kirvos");
+        SetStructure(model, {0, 5000, 6000, 4000, 300});
+        for (const Load& l : loads) {
+            model.Loads.Add({" "}, {l.x1, l.type == 0 ? 500.0 : 0.0, 1.0, l.type == 0 ? 1.0 : 0.0, l.type == 0 ? 0.0 : 50.0},
+                            {0, l.type, l.support, 0, 0});
+        }
+        RemovedLoads removed;
+        c.change(model, removed);
+        std::vector<std::pair<int, double>> got, want;
+        for (int i = 0; i < model.Loads.Count(); ++i) {
+            got.emplace_back(model.Loads.Int(i, KuormaVektori::kSupport), model.Loads.Real(i, KuormaVektori::kX1));
+        }
+        for (const Kept& k : c.kept) want.emplace_back(k.support, k.x1);
+        std::sort(got.begin(), got.end());
+        std::sort(want.begin(), want.end());
+        EXPECT_EQ(got, want) << c.name;
+        std::vector<int> removedSupports;
+        for (const RemovedLoad& r : removed) removedSupports.push_back(r.Support);
+        std::sort(removedSupports.begin(), removedSupports.end());
+        std::vector<int> wantRemoved = c.removed;
+        std::sort(wantRemoved.begin(), wantRemoved.end());
+        EXPECT_EQ(removedSupports, wantRemoved) << c.name;
+    }
 }
 
 TEST(ChangeCantilevers, SetsBothEndsAndFitsTheLoads) {

@@ -33,6 +33,18 @@ inline QString WriteUnsolvableProject(const QString& folder) {
     return model.WriteProjectFile(path.toStdString()) == 0 ? path : QString();
 }
 
+// The example with a 50 m left cantilever and no sheet parts (laid out on the first design): input
+// far from any real roof, which must still be designed and shown at once.
+inline QString WriteLongCantileverProject(const QString& folder) {
+    KAIKKI_data model(ProgramPath());
+    std::string message;
+    if (model.ReadProjectFile(ExamplePath().toStdString(), message) != 0) return {};
+    model.Spans.SetReal(0, 0, 50000.0);
+    model.SheetParts.Clear();
+    const QString path = folder + QStringLiteral("/long_cantilever.ws1");
+    return model.WriteProjectFile(path.toStdString()) == 0 ? path : QString();
+}
+
 // The example with every span of no length, and no sheet parts: the calculation refuses it before
 // any analysis.
 inline QString WriteZeroLengthProject(const QString& folder) {

@@ -185,6 +185,51 @@ private slots:
         QCOMPARE(Model().SheetParts.Int(0, PiirtoOsatVektori::kThickness), 3);
     }
 
+    // The perforated choice designs a perforated product: the list and the calculation show the
+    // same one. Back to plain webs, a plain product is designed again.
+    void PerforatedChoiceDesignsAPerforatedProduct() {
+        const ProfiilitVektori& profiles = Model().Profiles;
+        QCOMPARE(profiles.Int(profiles.SelectedProfile, 0), 0);
+        QTest::mouseClick(Find<QRadioButton>("RadioButton2"), Qt::LeftButton);
+        const int chosen = profiles.SelectedProfile;
+        QVERIFY(chosen >= 0);
+        QCOMPARE(profiles.Int(chosen, 0), 1);
+        auto* list = Find<QListWidget>("ListBox1");
+        QVERIFY(list->currentItem() != nullptr);
+        QCOMPARE(list->currentItem()->data(Qt::UserRole).toInt(), chosen);
+        ClickDesign();
+        QCOMPARE(w->LastOutcome().Status, kDesignComplete);
+        QCOMPARE(Model().ResultsValid, 1);
+        QCOMPARE(profiles.SelectedProfile, chosen);
+
+        QTest::mouseClick(Find<QRadioButton>("RadioButton1"), Qt::LeftButton);
+        QCOMPARE(profiles.Int(profiles.SelectedProfile, 0), 0);
+    }
+
+    // Opening the window changes nothing: no undo step, and results stay valid.
+    void OpeningIsNoEdit() {
+        ClickDesign();
+        QCOMPARE(Model().ResultsValid, 1);
+        const int commands = f->document().UndoStack().count();
+        const bool modified = f->document().IsModified();
+        const QString text = test::ProjectFileText(f->document());
+        for (int again = 0; again < 2; ++again) {
+            w->hide();
+            w->show();
+            QCOMPARE(f->document().UndoStack().count(), commands);
+            QCOMPARE(Model().ResultsValid, 1);
+            QCOMPARE(f->document().IsModified(), modified);
+            QCOMPARE(test::ProjectFileText(f->document()), text);
+        }
+        // A new project without sheet parts: they are laid out on opening, still without a command.
+        w->hide();
+        f->document().NewProject();
+        w->show();
+        QVERIFY(Model().SheetParts.Count() > 0);
+        QCOMPARE(f->document().UndoStack().count(), 0);
+        QVERIFY(!f->document().IsModified());
+    }
+
     // The product panel follows the product chosen: its thicknesses, its doubling choices, its notes
     // and thickness range, its information link; choosing a product starts the sheet parts over.
     void ProductPanel() {
@@ -423,6 +468,24 @@ private slots:
         qInfo("Design to results shown, three-span example with a thickness search: %lld ms (fastest of 4)",
               static_cast<long long>(fastest));
         QVERIFY2(fastest < 100, qPrintable(QStringLiteral("%1 ms").arg(fastest)));
+    }
+
+    // The 50 m cantilever: the progress window shows its steps and Cancel at once, the design ends
+    // quickly, and the window warns of the cantilever, the sheet part and the utilisation.
+    void LongCantileverAtOnce() {
+        const QString path = test::WriteLongCantileverProject(folder.path());
+        QVERIFY(!path.isEmpty());
+        Open(path);
+        QVERIFY(Find<QLabel>("PlausibilityLBL")->isVisibleTo(w));
+        QElapsedTimer clock;
+        clock.start();
+        ClickDesign();
+        const qint64 elapsed = clock.elapsed();
+        qInfo("first Design of the 50 m cantilever: %lld ms", static_cast<long long>(elapsed));
+        QCOMPARE(w->LastOutcome().Status, kDesignComplete);
+        QVERIFY2(elapsed < 2000, qPrintable(QStringLiteral("%1 ms").arg(elapsed)));
+        const QString warnings = Find<QLabel>("PlausibilityLBL")->text();
+        QVERIFY2(warnings.count(QLatin1Char('\n')) >= 3, qPrintable(warnings));
     }
 
     // A model that cannot be solved: the calculation window stays open with the messages of the

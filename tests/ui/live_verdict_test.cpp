@@ -88,8 +88,48 @@ private slots:
         const PiirtoOsatVektori& parts = Document().Model().SheetParts;
         const QString check = QString::fromUtf8(parts.Text(parts.GoverningPart(), PiirtoOsatVektori::kCheckName));
         QCOMPARE(verdict.Check, check);
-        QCOMPARE(Verdict().Label().text(), sheetUse + QStringLiteral(" \u2014 ") + check);
+        // The product designed is named first.
+        const ProfiilitVektori& profiles = Document().Model().Profiles;
+        const QString product =
+            QString::fromStdString(profiles.DisplayName(profiles.SelectedProfile, Document().Model().UiLanguage));
+        QVERIFY2(verdict.Product.startsWith(product), qPrintable(verdict.Product));
+        QCOMPARE(Verdict().Label().text(), verdict.Product + QStringLiteral(": ") + sheetUse + QStringLiteral(" \u2014 ") + check);
         QVERIFY(Verdict().Label().styleSheet().contains(colour));
+    }
+
+    // Where a fastener governs, the verdict is the fastener's figure, the design window's highest of
+    // sheets and fasteners, and names the fastener check.
+    void AFastenerThatGovernsIsTheVerdict() {
+        Open(test::ExamplePath());
+        // Strong suction on a roof with few fasteners: the fasteners' pull-through governs.
+        Document().Edit(QStringLiteral("Loads"), [](KAIKKI_data& m) {
+            m.Loads.WindLoad = 1.6;
+            m.Loads.WindCoefficients[0] = -1.0;
+        }, {});
+        QVERIFY(WaitForVerdict());
+        const LiveVerdict::Verdict verdict = Verdict().Shown();
+        QVERIFY(verdict.Designed);
+
+        auto* window = f->Dialog<TMitoitusFRM>(MainCommand::Design);
+        window->show();
+        QTest::mouseClick(window->findChild<QPushButton*>(QStringLiteral("MitoitaBTN")), Qt::LeftButton);
+        const QString sheetUse = window->findChild<QLabel*>(QStringLiteral("SheetUseLabel"))->text();
+        const QString fastenerUse = window->findChild<QLabel*>(QStringLiteral("FastenerUseLabel"))->text();
+        window->hide();
+        const double sheets = sheetUse.section(QLatin1Char(' '), 0, 0).toDouble();
+        const double fasteners = fastenerUse.section(QLatin1Char(' '), 0, 0).toDouble();
+        QVERIFY2(fasteners > sheets, qPrintable(sheetUse + " / " + fastenerUse));
+        QCOMPARE(FormatNumber(verdict.Utilisation, 1) + QStringLiteral(" %"), fastenerUse);
+        QVERIFY(Verdict().Label().text().contains(fastenerUse + QStringLiteral(" \u2014 ")));
+        QVERIFY(!verdict.Check.isEmpty());
+    }
+
+    // A project without loads shows "no loads", not a figure.
+    void NoLoads() {
+        Document().NewProject();
+        QVERIFY(WaitForVerdict());
+        QVERIFY(Verdict().Shown().NoLoads);
+        QCOMPARE(Verdict().Label().text(), Document().Text(651, 5));
     }
 
     // Over 100 % is red; input that cannot be calculated shows "no design".
@@ -100,6 +140,16 @@ private slots:
         QVERIFY(WaitForVerdict());
         QVERIFY(Verdict().Shown().Utilisation > 100.0);
         QVERIFY(Verdict().Label().styleSheet().contains(QLatin1String("#c62828")));
+        QVERIFY(!Verdict().Label().text().contains(Document().Text(651, 6)));
+        // A figure above 1000 % (a 50 m cantilever) asks for the input units to be checked.
+        Document().Edit(QStringLiteral("Spans"), [](KAIKKI_data& m) {
+            m.Spans.SetReal(0, 0, 50000.0);
+            m.SheetParts.Clear();
+        }, {});
+        QVERIFY(WaitForVerdict());
+        QVERIFY(Verdict().Shown().Utilisation > 1000.0);
+        QVERIFY2(Verdict().Label().text().endsWith(QStringLiteral("(%1)").arg(Document().Text(651, 6))),
+                 qPrintable(Verdict().Label().text()));
 
         Open(test::WriteZeroLengthProject(folder.path()));
         QVERIFY(WaitForVerdict());
@@ -142,7 +192,10 @@ private slots:
 
         item->trigger();
         QVERIFY(!Verdict().Label().isHidden());
+        // The figure from before the change is shown as stale until the new one comes.
+        QVERIFY(Verdict().Label().styleSheet().contains(QLatin1String("italic")));
         QVERIFY(WaitForVerdict());
+        QVERIFY(!Verdict().Label().styleSheet().contains(QLatin1String("italic")));
         QCOMPARE(QSettings().value(QStringLiteral("LiveVerdict")).toBool(), true);
     }
 

@@ -17,6 +17,7 @@
 #include "ui/loads_window.h"
 #include "ui/program_windows.h"
 #include "ui/snow_load_window.h"
+#include "ui/ui_text.h"
 #include "ui/value_grid.h"
 #include "ui_fixture.h"
 
@@ -59,7 +60,6 @@ struct LoadsFixture {
         QTest::keyClick(target, Qt::Key_Return);
         QCoreApplication::processEvents();
         QCoreApplication::processEvents();
-        QCOMPARE(grid->Value(row), text);
     }
 
     void ShowAdditional() { pages->setCurrentIndex(1); }
@@ -116,14 +116,14 @@ private slots:
         // The standard names a list of snow-load places: the snow row has an ellipsis button.
         QVERIFY(grid->EllipsisEnabled(1));
 
-        // Close minimises the window; shown again, it starts from the project, not from what was
-        // typed and never stored.
+        // Close minimises the window; what was confirmed is stored, and shown again.
         t.Type(grid, 0, "0.9");
+        QCOMPARE(t.Loads().DeadLoad, 0.9);
         QTest::mouseClick(t.window->findChild<QPushButton*>("SuljeBTN"), Qt::LeftButton);
         QVERIFY(t.f.form->ChildFrame(kLoadsWindow)->isMinimized());
         t.f.form->ShowChildWindow(kLoadsWindow);
         QVERIFY(t.window->isVisible());
-        QCOMPARE(grid->Value(0), QString("0.40"));
+        QCOMPARE(grid->Value(0), QString("0.90"));
 
         QVERIFY(t.f.document().Edit("standard", [](KAIKKI_data& m) { m.StandardIndex = 0; }, {kLoadsWindow}));
         QCOMPARE(grid->rowCount(), 8);
@@ -136,9 +136,10 @@ private slots:
         QVERIFY(t.f.messages.empty());
     }
 
-    // Store reads the rows in order and names the first that fails; nothing is stored then. An
-    // accepted store is one command that undo takes back.
-    void StoreRefusesTheFirstBadRowAndStoresOtherwise() {
+    // A value confirmed in a row is stored at once, or refused with a message naming the row, what
+    // was typed and the range; a refused value is not stored and the row shows the stored one. Each
+    // stored value is one command that undo takes back; Store stores the grid as it stands.
+    void ConfirmedRowsAreStoredOrRefused() {
         LoadsFixture t;
         const QString before = test::ProjectFileText(t.f.document());
         auto* store = t.window->findChild<QPushButton*>("TallennaBTN");
@@ -146,47 +147,53 @@ private slots:
         const struct {
             int row;
             const char* text;
-        } refused[] = {{0, "50.01"}, {1, "x"}, {2, "-10.5"}, {3, "101"}, {7, "-1"}, {8, "11"}};
+            const char* range;
+        } refused[] = {{0, "50.01", "0-50"},  {1, "x", "0-50"},  {2, "-10.5", "-10.00 - 10.00"},
+                       {3, "101", "0-100"}, {7, "-1", "0-50"}, {8, "11", "-10.00 - 10.00"}};
         for (const auto& c : refused) {
-            t.window->Refresh();
-            t.Type(t.basic, 0, "0,55");
-            t.Type(t.basic, c.row, c.text);
             t.f.messages.clear();
-            QTest::mouseClick(store, Qt::LeftButton);
+            const QString stored = t.basic->Value(c.row);
+            t.Type(t.basic, c.row, c.text);
             QCOMPARE(t.f.messages.size(), size_t(1));
             QCOMPARE(t.Message().icon, QMessageBox::Question);
             QCOMPARE(t.Message().caption, t.Text(111, 1));
-            QCOMPARE(t.Message().text, t.basic->Label(c.row));
+            QVERIFY2(t.Message().text.contains(QStringLiteral(" = %1").arg(c.text)), qPrintable(t.Message().text));
+            QVERIFY2(t.Message().text.endsWith(QStringLiteral("%1 %2)").arg(t.Text(651, 2), c.range)),
+                     qPrintable(t.Message().text));
+            QCOMPARE(t.basic->Value(c.row), stored);
             QCOMPARE(test::ProjectFileText(t.f.document()), before);
         }
 
-        // A category outside A to H (from a file) shows no letter and is not stored until chosen.
+        // A category outside A to H (from a file) shows no letter, and Store names the row.
         QVERIFY(t.f.document().Edit("category", [](KAIKKI_data& m) { m.Loads.ImposedCategory = 9; }, {kLoadsWindow}));
         QCOMPARE(t.basic->Value(6), QString());
         t.f.messages.clear();
         QTest::mouseClick(store, Qt::LeftButton);
         QCOMPARE(t.f.messages.size(), size_t(1));
-        QCOMPARE(t.Message().text, t.Text(382, 9));
+        QVERIFY(t.Message().text.startsWith(WithoutAccelerator(t.Text(382, 9)).remove(QLatin1Char(':')).trimmed()));
         QCOMPARE(t.Loads().ImposedCategory, 9);
         t.f.document().UndoStack().undo();
 
-        t.window->Refresh();
+        const int commands = t.f.document().UndoStack().index();
+        t.f.messages.clear();
         t.Type(t.basic, 0, "0,55");
         t.Type(t.basic, 6, "E");
-        t.f.messages.clear();
-        QTest::mouseClick(store, Qt::LeftButton);
         QVERIFY(t.f.messages.empty());
         QCOMPARE(t.Loads().DeadLoad, 0.55);
         QCOMPARE(t.Loads().ImposedCategory, 5);
         QCOMPARE(t.basic->Value(0), QString("0.55"));
+        QCOMPARE(t.f.document().UndoStack().index(), commands + 2);
+        QTest::mouseClick(store, Qt::LeftButton);
+        QCOMPARE(t.f.document().UndoStack().index(), commands + 2);
+        t.f.document().UndoStack().undo();
         t.f.document().UndoStack().undo();
         QCOMPARE(test::ProjectFileText(t.f.document()), before);
         QCOMPARE(t.basic->Value(0), QString("0.40"));
     }
 
-    // The snow row's button opens the snow-load window with the cell's value; OK puts the value
-    // chosen there into the cell only, Cancel leaves the cell, and Store takes the cell over.
-    void SnowButtonFillsTheCell() {
+    // The snow row's button opens the snow-load window with the stored value; OK stores the value
+    // chosen there as one command, Cancel leaves the row as it was.
+    void SnowButtonStoresTheChosenLoad() {
         LoadsFixture t;
         double shown = -2.0;
         test::WhenModal<TLumikuormaFRM>([&](TLumikuormaFRM& w) {
@@ -194,25 +201,22 @@ private slots:
             test::TypeInto(w.findChild<QLineEdit*>("Edit1"), "3,1");
             w.findChild<QPushButton*>("OkBTN")->click();
         });
+        const int commands = t.f.document().UndoStack().count();
         t.basic->setCurrentCell(1, 1);
         QTest::keyClick(t.basic, Qt::Key_F4);
         QCOMPARE(shown, 2.5);
         QCOMPARE(t.basic->Value(1), QString("3.10"));
-        QCOMPARE(t.Loads().SnowLoad, 2.5);
+        QCOMPARE(t.Loads().SnowLoad, 3.1);
+        QCOMPARE(t.f.document().UndoStack().count(), commands + 1);
 
-        // A cell that is no load starts the window from 0; Cancel keeps the cell.
-        t.Type(t.basic, 1, "x");
         test::WhenModal<TLumikuormaFRM>([&](TLumikuormaFRM& w) {
             shown = w.findChild<QLineEdit*>("Edit1")->text().toDouble();
             w.findChild<QPushButton*>("CancelBTN")->click();
         });
         t.basic->PressEllipsis(1);
-        QCOMPARE(shown, 0.0);
-        QCOMPARE(t.basic->Value(1), QString("x"));
-
-        t.Type(t.basic, 1, "3.10");
-        QTest::mouseClick(t.window->findChild<QPushButton*>("TallennaBTN"), Qt::LeftButton);
-        QCOMPARE(t.Loads().SnowLoad, 3.1);
+        QCOMPARE(shown, 3.1);
+        QCOMPARE(t.basic->Value(1), QString("3.10"));
+        QCOMPARE(t.f.document().UndoStack().count(), commands + 1);
     }
 
     // Every Alt letter of a page is used once, the main window's menus included, in both languages.
@@ -372,23 +376,23 @@ private slots:
         QTest::addColumn<int>("type");
         QTest::addColumn<QStringList>("values");  // support letter, then rows 1 onward
         QTest::addColumn<int>("icon");
-        QTest::addColumn<QString>("text");  // "label N" for the label of row N
+        QTest::addColumn<QString>("text");  // a row's message: the field, what was typed, the range
         QTest::newRow("support C of two")
-            << 0 << QStringList{"C", "0", "100", "1", "1"} << int(QMessageBox::Question) << "label 0";
+            << 0 << QStringList{"C", "0", "100", "1", "1"} << int(QMessageBox::Question) << "Support = C (allowed A-B)";
         QTest::newRow("X1 not a number") << 0 << QStringList{"A", "x", "100", "1", "1"} << int(QMessageBox::Question)
-                                         << "label 1";
+                                         << "X1 [mm] = x: not a number (allowed -50000-50000 mm)";
         QTest::newRow("length below 10") << 0 << QStringList{"A", "0", "9", "1", "1"} << int(QMessageBox::Question)
-                                         << "label 2";
+                                         << "X2 [mm] = 9 (allowed 10-50000 mm)";
         QTest::newRow("Q2 above 50") << 0 << QStringList{"A", "0", "100", "1", "50.5"} << int(QMessageBox::Question)
-                                     << "label 4";
+                                     << "Q2 [kN/m2] = 50.5 (allowed -50-50)";
         QTest::newRow("start left of the sheeting")
             << 0 << QStringList{"A", "-1", "100", "1", "1"} << int(QMessageBox::Critical) << "384 1";
         QTest::newRow("no value") << 0 << QStringList{"A", "0", "100", "0", "0"} << int(QMessageBox::Critical)
                                   << "no value";
         QTest::newRow("force above 500") << 1 << QStringList{"A", "0", "501", "100"} << int(QMessageBox::Question)
-                                         << "label 2";
-        QTest::newRow("bearing width 40")
-            << 1 << QStringList{"A", "0", "1", "40"} << int(QMessageBox::Question) << "width";
+                                         << "F [kN] = 501 (allowed -500-500)";
+        QTest::newRow("bearing width 40") << 1 << QStringList{"A", "0", "1", "40"} << int(QMessageBox::Question)
+                                          << "Bearing width [mm] = 40 (allowed 50-200 mm)";
         QTest::newRow("point force 0") << 1 << QStringList{"A", "0", "0", "100"} << int(QMessageBox::Critical)
                                        << "384 5";
     }
@@ -406,17 +410,13 @@ private slots:
         QCOMPARE(t.f.messages.size(), size_t(1));
         QCOMPARE(int(t.Message().icon), icon);
         QCOMPARE(t.Message().caption, t.Text(111, 1));
-        QString expected;
-        if (text.startsWith("label ")) {
-            expected = t.input->Label(text.mid(6).toInt());
-        } else if (text == "384 1") {
+        QString expected = text;
+        if (text == "384 1") {
             expected = t.Text(384, 1) + " 0 - 5000 mm";
         } else if (text == "384 5") {
             expected = t.Text(384, 5) + " (F1=0)";
         } else if (text == "no value") {
             expected = t.Text(384, 3) + " (Q1=0 and Q2=0)";
-        } else {
-            expected = t.Text(383, 9) + " must lie between 50 and 200 mm";
         }
         QCOMPARE(t.Message().text, expected);
         QCOMPARE(test::ProjectFileText(t.f.document()), before);
@@ -434,7 +434,7 @@ private slots:
         t.Choose(0, 1);
         t.Input("A", {"0", "1", "250"});
         QTest::mouseClick(t.add, Qt::LeftButton);
-        QCOMPARE(t.Message().text, QString("Kuormitusleveys [mm] oltava välillä 50 - 200 mm"));
+        QCOMPARE(t.Message().text, QString("Kuormitusleveys [mm] = 250 (sallittu 50-200 mm)"));
     }
 
     // A load with Q1 = 0 and Q2 not 0 is stored and listed with both values; Change rewrites the

@@ -465,7 +465,8 @@ private slots:
 
         QCOMPARE(f.messages.size(), size_t(1));
         QCOMPARE(f.messages[0].caption, f.document().Text(111, 1));
-        QCOMPARE(f.messages[0].text, QString("Error number = 3"));
+        // The message names the file it is about.
+        QCOMPARE(f.messages[0].text, QDir::toNativeSeparators(bad) + QString(":\nError number = 3"));
         QCOMPARE(test::ProjectFileText(f.document()), before);
         QVERIFY(f.document().IsModified());
         QCOMPARE(f.form->windowTitle(), caption);

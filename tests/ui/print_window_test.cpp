@@ -206,7 +206,8 @@ private slots:
         QVERIFY(!window_->SaveReport(dir.filePath("report.doc")));
         QCOMPARE(f_->messages.size(), size_t(2));
         QCOMPARE(f_->messages[0].icon, QMessageBox::Critical);
-        QCOMPARE(f_->messages[0].text, f_->document().Text(461, 13));
+        QCOMPARE(f_->messages[0].text,
+                 QDir::toNativeSeparators(dir.filePath("no folder/report.pdf")) + ":\n" + f_->document().Text(461, 13));
 
         // The archive box saves the PDF as PDF/A-1b, which its metadata says.
         auto* archive = Find<QCheckBox>("CheckBoxPDFA");

@@ -66,7 +66,7 @@ private:
 private slots:
     void initTestCase() {
         test::Init();
-        f = std::make_unique<test::MainFormFixture>(std::vector<WindowEntry>{ProjectDataWindowEntry(), DiaphragmWindowEntry()});
+        f = std::make_unique<test::MainFormFixture>(std::vector<WindowEntry>{ProjectDataWindowEntry(), DiaphragmWindowEntry(), PrintWindowEntry()});
         QVERIFY(f->started);
         w = f->Dialog<TPaatiedotFRM>(MainCommand::ProjectData);
         QVERIFY(w != nullptr);
@@ -343,6 +343,32 @@ private slots:
         QCOMPARE(data.LineCount(12), 8);
         QCOMPARE(QString::fromUtf8(data.Line(12, 4)), QStringLiteral("Halli 2"));
         QCOMPARE(QString::fromUtf8(data.Line(12, 5)), QStringLiteral(" "));
+    }
+
+    // The site and customer texts are no design input: editing them after a design keeps the
+    // results, and File, Print opens the print window without a new design. The edit is undone
+    // alike, still keeping them.
+    void SiteTextKeepsTheResults() {
+        test::Calculation run = test::Calculate(f->document());
+        QVERIFY(f->document().AdoptResults(*run.work, run.revision, QStringLiteral("Design")));
+        QCOMPARE(Model().ResultsValid, 1);
+        const int commands = f->document().UndoStack().count();
+        Open();
+        Get<QTabWidget>("PageControl1")->setCurrentIndex(1);
+        Get<QTableWidget>("ValueListEditor2")->item(3, 0)->setText(QStringLiteral("Halli 3, Oulu"));
+        Ok();
+
+        QCOMPARE(QString::fromUtf8(Model().UserData.Line(12, 4)), QStringLiteral("Halli 3, Oulu"));
+        QCOMPARE(f->document().UndoStack().count(), commands + 1);
+        QCOMPARE(Model().ResultsValid, 1);
+        QVERIFY(Model().DesignResults.Count() > 0);
+        f->modals.clear();
+        f->form->FilePrint();
+        QVERIFY(f->messages.empty());
+        QCOMPARE(f->modals, QStringList{QStringLiteral("TTulostusFRM")});
+        f->document().UndoStack().undo();
+        QCOMPARE(Model().ResultsValid, 1);
+        QVERIFY(QString::fromUtf8(Model().UserData.Line(12, 4)) != QStringLiteral("Halli 3, Oulu"));
     }
 
     // Input, Project data opens the window modally; switching the diaphragm on there enables the

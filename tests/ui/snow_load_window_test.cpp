@@ -1,6 +1,7 @@
 // The snow load window: the place list of the project's standard and annex with its filter, the
 // typed value and its range, and what OK and Cancel hand back to the caller.
 
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -8,6 +9,7 @@
 #include <QTest>
 
 #include "dialog_test_support.h"
+#include "ui/input_dialog_support.h"
 #include "ui/snow_load_window.h"
 #include "ui/ui_text.h"
 #include "ui_fixture.h"
@@ -85,6 +87,24 @@ private slots:
         QCOMPARE(o.window->result(), int(QDialog::Accepted));
         QCOMPARE(value, 2.75);
         QVERIFY(f->messages.empty());
+    }
+
+    // The first place, shown from the start, is chosen by picking it with the mouse.
+    void FirstPlacePickedWithTheMouse() {
+        SelectAnnex(2);
+        double value = 1.234;
+        Opened o = Open(&value);
+        QCOMPARE(o.places->currentIndex(), 0);
+        QCOMPARE(o.edit->text(), QStringLiteral("1.23"));
+        o.places->showPopup();
+        QAbstractItemView* view = o.places->view();
+        QTRY_VERIFY(view->isVisible());
+        const QRect first = view->visualRect(view->model()->index(0, 0));
+        QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, first.center());
+        QTRY_VERIFY(!view->isVisible());
+        const int record = o.places->itemData(0).toInt();
+        QCOMPARE(o.edit->text(), FormatNumber(o.window->Places().Real(record, 0), 2));
+        QVERIFY(o.edit->text() != QStringLiteral("1.23"));
     }
 
     // A standard without a place file: an empty list, and a value can still be typed.

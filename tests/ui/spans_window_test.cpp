@@ -45,6 +45,9 @@ struct SpansWindow {
         QTest::keyClick(combo->lineEdit(), Qt::Key_Backspace);
         QTest::keyClicks(combo->lineEdit(), text);
         QTest::keyClick(combo->lineEdit(), Qt::Key_Return);
+        // The grid takes the text once the key has been handled, as in the program's event loop.
+        QCoreApplication::processEvents();
+        QCoreApplication::processEvents();
     }
 
     void Press(const char* button) { QTest::mouseClick(window->findChild<QPushButton*>(button), Qt::LeftButton); }
@@ -90,8 +93,7 @@ private slots:
         QSignalSpy refreshed(&w.document(), &ProjectDocument::refreshRequested);
         w.Select({1, 3});
         QCOMPARE(test::GridValue(w.editor, 0), QString());  // several spans: no length shown
-        w.TypeLength("3750,5");                             // the decimal comma is a designer's right
-        w.Press("ChangeBTN");
+        w.TypeLength("3750,5");  // the decimal comma is a designer's right; Enter stores it
         QCOMPARE(test::SpanLengths(w.document()), (std::vector<double>{600, 3750.5, 4500, 3750.5, 0}));
         QCOMPARE(w.document().UndoStack().count(), 1);
         QCOMPARE(w.document().UndoStack().undoText(), QString("Spans"));
@@ -127,7 +129,7 @@ private slots:
                 QVERIFY2(w.f.messages.empty(), c.name);
             } else {
                 QCOMPARE(int(w.f.messages.size()), 1);
-                QCOMPARE(w.f.messages[0].text, QString("Span length [mm] = ? (50-50000 mm)"));
+                QCOMPARE(w.f.messages[0].text, QString("Span length [mm] = 30 (allowed 50-50000 mm)"));
                 QCOMPARE(w.f.messages[0].icon, QMessageBox::Question);
                 QCOMPARE(w.f.messages[0].caption, QString("Kirvos"));
                 QCOMPARE(test::ProjectFileText(w.document()), before);
@@ -138,13 +140,21 @@ private slots:
     // A span of no length would put two supports on one point.
     void RefusesWhatIsNoLength() {
         SpansWindow w("roof_one_span.ws1");
-        for (const char* text : {"0", "", "abc", "50001"}) {
+        const struct {
+            const char* typed;
+            const char* message;
+        } cases[] = {{"0", "Span length [mm] = 0 (allowed 1-50000 mm)"},
+                     {"", "Span length [mm] = ?: not a number (allowed 1-50000 mm)"},
+                     {"abc", "Span length [mm] = abc: not a number (allowed 1-50000 mm)"},
+                     {"50001", "Span length [mm] = 50001 (allowed 1-50000 mm)"}};
+        for (const auto& c : cases) {
             w.f.messages.clear();
             w.Select({1});
-            w.TypeLength(text);
+            w.TypeLength(c.typed);
             w.Press("ChangeBTN");
             QCOMPARE(int(w.f.messages.size()), 1);
-            QCOMPARE(w.f.messages[0].text, QString("Span length [mm] = ? (1-50000 mm)"));
+            QCOMPARE(w.f.messages[0].text, QString(c.message));
+            QCOMPARE(test::GridValue(w.editor, 0), QString::number(w.document().Model().Spans.Real(1, 0), 'f', 0));
         }
         QVERIFY(!w.document().IsModified());
     }
@@ -161,12 +171,10 @@ private slots:
                           },
                           {});
         w.Select({2});
-        w.TypeLength("5001");
-        w.Press("ChangeBTN");
+        w.TypeLength("3501");
         QCOMPARE(w.document().Model().Spans.Int(2, 1), 3);
-        w.TypeLength("5000");  // P1 + P2 + 2 P3 = 5000: no sheet left between the joints
-        w.Press("ChangeBTN");
-        QCOMPARE(w.document().Model().Spans.Line(2), std::string("Aukko;0;0;0;0;0;5000.000;0.000;0.000;0.000;0.000"));
+        w.TypeLength("3500");  // P1 + P2 + P3 = 3500: the two joints would meet
+        QCOMPARE(w.document().Model().Spans.Line(2), std::string("Aukko;0;0;0;0;0;3500.000;0.000;0.000;0.000;0.000"));
         QCOMPARE(w.document().Model().Spans.Int(3, 1), 1);
     }
 
@@ -219,24 +227,27 @@ private slots:
             double leftLength;  // mm, or -1 when refused
             double rightLength;
         };
-        const Case cases[] = {{"10", "0", -1, -1},
-                              {"0", "24,9", -1, -1},
+        // Each box is stored as it is left; a refused one keeps the stored length.
+        const Case cases[] = {{"10", "0", 600, 0},
+                              {"0", "24,9", 0, 0},
                               {"0", "25", 0, 25},
                               {"25", "1200", 25, 1200},
-                              {"", "0", -1, -1}};
+                              {"", "0", 600, 0}};
         for (const Case& c : cases) {
             SpansWindow w;
-            test::TypeInto(w.window->findChild<QComboBox*>("LeftCantileverCB"), c.left);
-            test::TypeInto(w.window->findChild<QComboBox*>("RightCantileverCB"), c.right);
+            auto* left = w.window->findChild<QComboBox*>("LeftCantileverCB");
+            auto* right = w.window->findChild<QComboBox*>("RightCantileverCB");
+            test::TypeInto(left, c.left);
+            test::TypeInto(right, c.right);
             w.Press("CantileversBTN");
-            const bool accepted = c.leftLength >= 0;
-            QCOMPARE(w.f.messages.empty(), accepted);
-            if (accepted) {
-                QCOMPARE(test::SpanLengths(w.document()),
-                         (std::vector<double>{c.leftLength, 4000, 4500, 4000, c.rightLength}));
-            } else {
-                QVERIFY(w.f.messages[0].text.endsWith("cantilever [mm] = ? (0, 25-50000 mm)"));
-                QVERIFY(!w.document().IsModified());
+            const bool refused = QString(c.left) == "10" || QString(c.left).isEmpty() || QString(c.right) == "24,9";
+            QCOMPARE(w.f.messages.size(), size_t(refused ? 1 : 0));
+            QCOMPARE(test::SpanLengths(w.document()), (std::vector<double>{c.leftLength, 4000, 4500, 4000, c.rightLength}));
+            if (refused) {
+                const QString& text = w.f.messages[0].text;
+                QVERIFY2(text.contains("cantilever [mm] = ") && text.endsWith("(allowed 0, 25-50000 mm)"), qPrintable(text));
+                QCOMPARE(left->currentText(), QString::number(c.leftLength, 'f', 0));
+                QCOMPARE(right->currentText(), QString::number(c.rightLength, 'f', 0));
             }
         }
     }
@@ -267,7 +278,10 @@ private slots:
         QTest::keyClick(w.list, Qt::Key_End, Qt::ShiftModifier);  // spans 2 and 3
         QTest::keyClick(w.list, Qt::Key_L, Qt::AltModifier);      // De&lete
         QTRY_COMPARE(w.list->count(), 1);
-        QVERIFY(w.f.messages.empty());
+        // The only message names the loads that stood on the deleted spans.
+        for (const test::ShownMessage& message : w.f.messages) {
+            QVERIFY2(message.text.startsWith(w.document().Text(651, 3)), qPrintable(message.text));
+        }
     }
 };
 

@@ -137,7 +137,11 @@ private slots:
             w.Store();
             if (c.stored < 0) {
                 QCOMPARE(int(w.f.messages.size()), 1);
-                QCOMPARE(w.f.messages[0].text, QString("Support width [mm] = ? (50-999 mm)"));
+                // The message names what was typed and the range ("?" for nothing typed).
+                const QString typed = QString(c.typed).trimmed().isEmpty() ? QString("?") : QString(c.typed);
+                QVERIFY2(w.f.messages[0].text.startsWith(QString("Support width [mm] = ") + typed),
+                         qPrintable(w.f.messages[0].text));
+                QVERIFY2(w.f.messages[0].text.endsWith(QString("(allowed 50-999 mm)")), qPrintable(w.f.messages[0].text));
                 QCOMPARE(w.f.messages[0].icon, QMessageBox::Question);
                 QCOMPARE(test::ProjectFileText(w.f.document()), before);
             } else {
