@@ -15,6 +15,11 @@ namespace {
 
 constexpr int kGroup = 611;  // user-interface texts of refused input
 constexpr int kThicknessGroup = 11;
+// Text numbers in group 611.
+constexpr int kThicknessNumberText = 30;
+constexpr int kUnusableThicknessText = 31;
+constexpr int kNoProfileText = 32;
+constexpr int kSteelGradeText = 33;
 
 // The chosen profile and the thickness of every sheet part: a thickness the profile does not list
 // would read another thickness's or no values, and one whose values failed would leave checks out.
@@ -22,7 +27,7 @@ int ProfileRefusal(const KAIKKI_data& model, std::string& message, bool search) 
     const ProfiilitVektori& profiles = model.Profiles;
     const ProfiiliArvot* data = SelectedProfileData(model);
     if (data == nullptr) {
-        message = FormatUiText(model.Texts, kGroup, 32,
+        message = FormatUiText(model.Texts, kGroup, kNoProfileText,
                                "The profile number %d is not in the catalogue of %d profiles, or its data file cannot "
                                "be used.",
                                profiles.SelectedProfile, profiles.Count());
@@ -47,7 +52,7 @@ int ProfileRefusal(const KAIKKI_data& model, std::string& message, bool search) 
         const int stored = parts.Int(i, PiirtoOsatVektori::kThickness);
         int line = stored < 0 ? -stored : stored;
         if (line > count) {
-            message = FormatUiText(model.Texts, kGroup, 30,
+            message = FormatUiText(model.Texts, kGroup, kThicknessNumberText,
                                    "Sheet part %d: the thickness number %d is not one of the %d thicknesses of the "
                                    "profile %s.",
                                    number, line, count, profileName.c_str());
@@ -55,7 +60,7 @@ int ProfileRefusal(const KAIKKI_data& model, std::string& message, bool search) 
         }
         if (line == 0) line = search && firstUsable > 0 ? firstUsable : 1;
         if (data->ThicknessUsable(line)) continue;
-        message = FormatUiText(model.Texts, kGroup, 31, "Sheet part %d: the thickness %s cannot be designed with.", number,
+        message = FormatUiText(model.Texts, kGroup, kUnusableThicknessText, "Sheet part %d: the thickness %s cannot be designed with.", number,
                                data->Line(kThicknessGroup, line));
         if (std::string why = ThicknessIssueMessage(model, profiles.SelectedProfile, line); !why.empty()) {
             message += ' ' + why;
@@ -101,7 +106,7 @@ int DesignInputRefusal(const KAIKKI_data& model, std::string& message, bool sear
     const LujuusluokkaVektori& grades = model.SteelGrades;
     if (grades.SelectedGrade != -1) {
         if (grades.SelectedGrade < 0 || grades.SelectedGrade >= grades.Count()) {
-            message = FormatUiText(model.Texts, kGroup, 33,
+            message = FormatUiText(model.Texts, kGroup, kSteelGradeText,
                                    "The steel grade of the supports (number %d) is not in the steel grade catalogue of "
                                    "%d grades.",
                                    grades.SelectedGrade, grades.Count());

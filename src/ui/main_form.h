@@ -55,7 +55,7 @@ struct MainFormPrompts {
     // A message box with the icon, caption and text.
     std::function<void(QMessageBox::Icon icon, const QString& caption, const QString& text)> message;
     // A copy of a project left by a crash: true opens it, false discards it (caption, question and
-    // the two buttons' texts).
+    // the two buttons' texts). Null: no copy is looked for at start.
     std::function<bool(const QString& caption, const QString& text, const QString& open, const QString& discard)>
         offerRecovery;
     // Shows the welcome window modally.
