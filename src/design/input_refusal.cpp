@@ -16,10 +16,10 @@ namespace {
 constexpr int kGroup = 611;  // user-interface texts of refused input
 constexpr int kThicknessGroup = 11;
 // Text numbers in group 611.
-constexpr int kThicknessNumberText = 30;
-constexpr int kUnusableThicknessText = 31;
-constexpr int kNoProfileText = 32;
-constexpr int kSteelGradeText = 33;
+constexpr int kThicknessNumberText = 31;
+constexpr int kUnusableThicknessText = 32;
+constexpr int kNoProfileText = 33;
+constexpr int kSteelGradeText = 34;
 
 // The chosen profile and the thickness of every sheet part: a thickness the profile does not list
 // would read another thickness's or no values, and one whose values failed would leave checks out.
@@ -114,6 +114,20 @@ int DesignInputRefusal(const KAIKKI_data& model, std::string& message, bool sear
         }
         message = SteelGradeDataMessage(model, grades.SelectedGrade);
         if (!message.empty()) return -1;
+    }
+    // Under EN 1993-1-3 an end support bears with the profile's tested or calculated end-support
+    // value (category 1); none is derived from the intermediate one.
+    if (model.StandardIndex == 1) {
+        if (const ProfiiliArvot* data = SelectedProfileData(model)) {
+            constexpr int kCoreThickness = 12, kEndSupport = 53;
+            for (int line = 1; line <= data->LineCount(kCoreThickness); ++line) {
+                if (ProfileValue(data, kEndSupport, line) > 0.0) continue;
+                const int selected = model.Profiles.SelectedProfile;
+                message = EndSupportValueMessage(model.Texts, selected >= 0 ? model.Profiles.Text(selected, 0) : "",
+                                                 ProfileValue(data, kCoreThickness, line));
+                return -1;
+            }
+        }
     }
     return DiaphragmDataError(model, message);
 }
