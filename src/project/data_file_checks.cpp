@@ -12,13 +12,13 @@ constexpr int kThicknessGroup = 11;
 
 namespace text {
 enum : int {
-    kThicknessLeftOut = 23,
-    kProfileLeftOut = 24,
-    kBadValue = 25,
-    kMissingValue = 26,
-    kNoThicknesses = 27,
-    kFastenerValue = 28,
-    kSteelGradeValue = 29,
+    kThicknessLeftOut = 24,
+    kProfileLeftOut = 25,
+    kBadValue = 26,
+    kMissingValue = 27,
+    kNoThicknesses = 28,
+    kFastenerValue = 29,
+    kSteelGradeValue = 30,
 };
 }  // namespace text
 
