@@ -72,6 +72,8 @@ function(kirvos_add_qt_tests)
       KIRVOS_BIN_DIR="${KIRVOS_BIN_DIR}")
     add_dependencies(${name} kirvos_data)
     add_test(NAME ${name} COMMAND ${name} WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR})
-    set_tests_properties(${name} PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
+    # Crash-recovery copies of the windows' projects go to a folder of the test's own, never the user's.
+    set_tests_properties(${name} PROPERTIES ENVIRONMENT
+      "QT_QPA_PLATFORM=offscreen;XDG_STATE_HOME=${CMAKE_CURRENT_BINARY_DIR}/state/${name}")
   endforeach()
 endfunction()

@@ -101,15 +101,50 @@ void SwitchDiaphragmOn(KAIKKI_data& model) {
     model.InputChanged();
 }
 
+// What valid results promise whatever the data files held: every sheet check compared its effect
+// with a resistance (or deflection limit) that is a positive number, and every utilisation is a
+// number. A resistance of 0 or no number is a check left out, and a sheet that passes untested.
+std::string SkippedCheck(const KAIKKI_data& model) {
+    if (model.ResultsValid != 1) return {};
+    using Check = MitoitusTulosVektori;
+    const Check& results = model.DesignResults;
+    for (int i = 0; i < results.Count(); ++i) {
+        const int kind = results.Int(i, Check::kKind);
+        const double use = results.Real(i, Check::kUtilisation);
+        if (!std::isfinite(use) || use < 0.0) return "a utilisation that is no number, check kind " + std::to_string(kind);
+        const bool single = kind == Check::kSupportMoment || kind == Check::kSupportShear ||
+                            kind == Check::kSupportReaction || kind == Check::kDeflection ||
+                            kind == Check::kSpanMoment || kind == Check::kSpanShear;
+        const double resistance = results.Real(i, Check::kSecond);
+        if (single && !(std::isfinite(resistance) && resistance > 0.0)) {
+            return "valid results with a check of kind " + std::to_string(kind) + " against a resistance of " +
+                   std::to_string(resistance);
+        }
+    }
+    using Connection = LiitosTulosVektori;
+    const Connection& connections = model.ConnectionResults;
+    for (int i = 0; i < connections.Count(); ++i) {
+        if (connections.Int(i, Connection::kType) == Connection::kSeamPlace) continue;
+        const double fv = connections.Real(i, Connection::kFv), fb = connections.Real(i, Connection::kFb);
+        if (!(std::isfinite(fv) && fv > 0.0 && std::isfinite(fb) && fb > 0.0)) {
+            return "valid results with a fastener check against a shear or bearing resistance of 0";
+        }
+    }
+    return {};
+}
+
 // The design and the report, as the design window and the print run make them: as plain text, or
-// in every format when allFormats (the formats escape the texts differently).
-void DesignAndReport(KAIKKI_data& model, bool allFormats) {
+// in every format when allFormats (the formats escape the texts differently). Returns what the
+// results break of their promises (SkippedCheck), "" when nothing.
+std::string DesignAndReport(KAIKKI_data& model, bool allFormats) {
     DesignProject(model);
+    std::string problem = SkippedCheck(model);
     const RichTextTarget report = BuildReport(model, 1, 1);
     (void)ToPlainText(report, true);
-    if (!allFormats) return;
+    if (!allFormats) return problem;
     (void)ToRtf(report);
     (void)ToHtml(report, "report");
+    return problem;
 }
 
 // Every sheet part at one thickness of the profile's list, so that a design runs one pass instead of
@@ -282,8 +317,7 @@ std::string Workspace::ProjectFile(std::string_view input) {
         return "a saved project reads back different at line " + std::to_string(i + 1) + ": \"" +
                (i < a.size() ? a[i] : "") + "\" then \"" + (i < b.size() ? b[i] : "") + "\"";
     }
-    DesignAndReport(model, true);
-    return {};
+    return DesignAndReport(model, true);
 }
 
 std::string Workspace::DataFile(const std::string& name, std::string_view input) {
@@ -309,7 +343,7 @@ std::string Workspace::DataFile(const std::string& name, std::string_view input)
             // One design with the diaphragm checks as well, which run after all the others.
             ChooseThickness(model, 2);
             SwitchDiaphragmOn(model);
-            DesignAndReport(model, allFormats);
+            problem = DesignAndReport(model, allFormats);
         }
         for (int n = 1; n <= 20; ++n) {
             std::string help;

@@ -8,7 +8,6 @@
 #include <cstdio>   // std::fprintf, std::printf
 #include <cstring>  // std::strcmp
 #include <filesystem>
-#include <fstream>
 #include <functional>
 #include <initializer_list>
 #include <string>
@@ -21,8 +20,11 @@
 #include "app/cli_pictures.h"
 #include "app/cli_report.h"
 #include "design/design_project.h"
+#include "design/input_refusal.h"
+#include "project/data_file_checks.h"
 #include "project/data_path.h"
 #include "project/project_model.h"
+#include "records/atomic_file.h"
 #include "records/text_lines.h"
 #include "report/check_names.h"
 
@@ -237,15 +239,14 @@ std::string ResultJson(const KAIKKI_data& model, const DesignOutcome& outcome) {
     return json.Text();
 }
 
-bool WriteText(const std::string& target, const std::string& text) {
+// Standard output for "-"; a file is written whole (a failed write leaves its old content).
+bool WriteText(const std::string& target, const std::string& text, std::string& error) {
     if (target == "-") {
         std::fwrite(text.data(), 1, text.size(), stdout);
         std::fputc('\n', stdout);
-        return true;
+        return std::fflush(stdout) == 0;
     }
-    std::ofstream out(target, std::ios::binary);
-    out << text << '\n';
-    return static_cast<bool>(out.flush());
+    return WriteFileWhole(target, text + '\n', error);
 }
 
 void PrintMessages(const char* which, const std::vector<std::string>& lines) {
@@ -261,16 +262,25 @@ int RunDesignCommand(int argc, char** argv) {
     if (const int usage = ParseOptions(argc, argv, options); usage != 0) return usage;
 
     KAIKKI_data model(CliProgramPath(options.programDir));
+    // What the data files hold that cannot be used, as the program shows it at start.
+    for (const std::string& line : DataFileMessages(model)) std::fprintf(stderr, "kirvos-cli design: %s\n", line.c_str());
     std::string message;
     if (const int code = model.OpenProjectFile(options.file, message); code != 0) {
-        std::fprintf(stderr, "kirvos-cli design: %s: %s (code %d)\n", options.file.c_str(), message.c_str(), code);
+        // A file that cannot be read says so with its name; a damaged one gives the reader's message.
+        if (code == KAIKKI_data::kUnreadableFile) {
+            std::fprintf(stderr, "kirvos-cli design: %s\n", message.c_str());
+        } else {
+            std::fprintf(stderr, "kirvos-cli design: %s: %s (code %d)\n", options.file.c_str(), message.c_str(), code);
+        }
         return 1;
     }
     if (options.compare) return RunProductComparison(model, options.file, options.json);
     const DesignOutcome outcome = DesignProject(model);
     if (outcome.Status == kDesignNoProfile) {
-        std::fprintf(stderr, "kirvos-cli design: %s: no data file for the project's profile beside the program\n",
-                     options.file.c_str());
+        std::string why;
+        DesignInputRefusal(model, why);
+        std::fprintf(stderr, "kirvos-cli design: %s: no data file for the project's profile beside the program. %s\n",
+                     options.file.c_str(), why.c_str());
         return 1;
     }
     const bool solved = outcome.Status == kDesignComplete;
@@ -285,8 +295,9 @@ int RunDesignCommand(int argc, char** argv) {
         PrintPartTable(model);
     }
     int exitCode = solved ? 0 : 1;
-    if (!options.json.empty() && !WriteText(options.json, ResultJson(model, outcome))) {
-        std::fprintf(stderr, "kirvos-cli design: cannot write %s\n", options.json.c_str());
+    if (std::string error; !options.json.empty() && !WriteText(options.json, ResultJson(model, outcome), error)) {
+        std::fprintf(stderr, "kirvos-cli design: %s\n",
+                     error.empty() ? ("cannot write " + options.json).c_str() : error.c_str());
         exitCode = 1;
     }
     if (!options.save.empty() && model.WriteProjectFile(options.save) != 0) {

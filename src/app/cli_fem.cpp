@@ -4,13 +4,13 @@
 #include <cmath>     // std::fabs
 #include <cstdio>    // std::fprintf, std::printf
 #include <cstring>   // std::strcmp
-#include <fstream>
 #include <string>
 #include <vector>
 
 #include "app/cli_commands.h"
 #include "app/cli_json.h"
 #include "fem/fem_model.h"
+#include "records/atomic_file.h"
 #include "records/text_lines.h"
 
 namespace kirvos {
@@ -204,8 +204,8 @@ int RunFemCommand(int argc, char** argv) {
     if (options.file.empty()) return UsageError("no input file");
 
     std::vector<std::string> lines;
-    if (!ReadTextLines(options.file, lines)) {
-        std::fprintf(stderr, "kirvos-cli fem: cannot read %s\n", options.file.c_str());
+    if (std::string why; !ReadTextLines(options.file, lines, &why)) {
+        std::fprintf(stderr, "kirvos-cli fem: %s\n", why.c_str());
         return 1;
     }
     FEM_kaikki model;
@@ -217,11 +217,9 @@ int RunFemCommand(int argc, char** argv) {
         if (options.json == "-") {
             std::fwrite(text.data(), 1, text.size(), stdout);
         } else {
-            std::ofstream out(options.json, std::ios::binary);
-            out << text;
-            out.close();
-            if (!out) {
-                std::fprintf(stderr, "kirvos-cli fem: cannot write %s\n", options.json.c_str());
+            // Written whole: a failed write leaves the earlier output as it was.
+            if (std::string error; !WriteFileWhole(options.json, text, error)) {
+                std::fprintf(stderr, "kirvos-cli fem: %s\n", error.c_str());
                 return 1;
             }
             PrintSummary(model, options.samples);

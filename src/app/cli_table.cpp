@@ -8,7 +8,6 @@
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
 #include <string>
 #include <thread>
 #include <vector>
@@ -17,7 +16,9 @@
 #include "app/cli_json.h"
 #include "design/load_span_table.h"
 #include "design/sheet_checks.h"
+#include "project/data_file_checks.h"
 #include "project/project_model.h"
+#include "records/atomic_file.h"
 #include "records/field_parsing.h"
 #include "records/number_format.h"
 #include "report/check_names.h"
@@ -229,8 +230,11 @@ int ResolveNames(KAIKKI_data& model, const TableOptions& options, LoadSpanReques
     }
     const ProfiiliArvot& data = *model.Profiles.ProfileData(request.profile);
     const int lines = data.LineCount(kThicknessGroup);
+    // A thickness whose data failed (data_file_checks.h) is never tabulated.
     if (options.thicknesses.empty()) {
-        for (int line = 1; line <= lines; ++line) request.thicknesses.push_back(line);
+        for (int line = 1; line <= lines; ++line)
+            if (data.ThicknessUsable(line)) request.thicknesses.push_back(line);
+        if (request.thicknesses.empty()) return Failure("no thickness of " + options.profile + " may be designed with");
         return 0;
     }
     std::vector<std::string> offered;
@@ -250,6 +254,7 @@ int ResolveNames(KAIKKI_data& model, const TableOptions& options, LoadSpanReques
         }
         if (found < 0)
             return Failure("no thickness " + item + " for " + options.profile + " (" + Listed(offered) + ")");
+        if (!data.ThicknessUsable(found)) return Failure(ThicknessIssueMessage(model, request.profile, found));
         request.thicknesses.push_back(found);
     }
     return 0;
@@ -388,9 +393,9 @@ bool WriteFile(const std::string& target, const std::string& text) {
         std::fwrite(text.data(), 1, text.size(), stdout);
         return std::fflush(stdout) == 0;
     }
-    std::ofstream out(target, std::ios::binary);
-    out << text;
-    return static_cast<bool>(out.flush());
+    // Written whole: a failed write leaves the earlier table as it was.
+    std::string error;
+    return WriteFileWhole(target, text, error);
 }
 
 std::string Extension(const std::string& path) {

@@ -153,6 +153,8 @@ int main(int argc, char* argv[]) {
         std::fprintf(stderr, "kirvos-screenshots: %s\n", qPrintable(text));
         failed = true;
     };
+    // A copy the user's own program left after a crash is not this run's to offer or discard.
+    form.Prompts().offerRecovery = nullptr;
     form.resize(1280, 800);
     form.show();
     if (!QTest::qWaitFor([&form] { return form.StartupDone(); }, 10000) || failed) return 1;

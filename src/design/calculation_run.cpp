@@ -97,23 +97,23 @@ int CalculationRun::RunCalculation(int search) {
     ultimateMessages_.clear();
     serviceMessages_.clear();
     // Input whose results would be wrong is refused before anything is computed.
-    if (DesignInputRefusal(model_, refusal_) != 0) {
+    if (DesignInputRefusal(model_, refusal_, search != 0) != 0) {
         ClearResults();
         ultimateInput_.clear();
         serviceInput_.clear();
         return 0;
     }
     int passes = 1;
-    if (search) {
-        const ProfiiliArvot* data = SelectedProfileData(model_);
-        if (data) passes = data->LineCount(kThicknessGroup);
-    }
+    const ProfiiliArvot* data = SelectedProfileData(model_);
+    if (search && data) passes = data->LineCount(kThicknessGroup);
     serviceInput_.clear();
     const std::vector<int> thicknessesBefore = Thicknesses();
     int run = 0;
     int outcome = -1;
     for (int f = 1; f <= passes && !StopRequested(); ++f) {
         if (search) {
+            // A thickness whose data failed is never tried.
+            if (data && !data->ThicknessUsable(f)) continue;
             // Parts still to be searched, or whose trial failed, take option f.
             const std::vector<int> before = Thicknesses();
             model_.SheetParts.AssignThickness(-f);

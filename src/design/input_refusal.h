@@ -24,7 +24,11 @@ inline constexpr int kMaxLoadedSpans = 100;
 
 // 0 when the model's input can be designed; -1 with the message of the first refused value (in the
 // user-interface language of model.Texts). The order: the structure, the number of spans, the
-// factors, the fasteners, the diaphragm data.
-int DesignInputRefusal(const KAIKKI_data& model, std::string& message);
+// factors, the profile and every sheet part's thickness, the fasteners and the supports' steel
+// grade (their indices and their data), the diaphragm data.
+// A thickness must be one of the profile's and must have passed the check of its data file; a part
+// without one (0) is designed with thickness line 1, or with search true with the first usable
+// thickness, so there line 1, or some thickness, must be usable.
+int DesignInputRefusal(const KAIKKI_data& model, std::string& message, bool search = false);
 
 }  // namespace kirvos

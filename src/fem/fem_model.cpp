@@ -132,7 +132,7 @@ double FEM_kaikki::MemberLength(int memberNumber) const {
 
 int FEM_kaikki::Validate() {
     MessageText.Clear();
-    // The reader's notes on lines it left out stay in front of the check messages.
+    // The reader's notes on lines it rejected stay in front of the check messages.
     for (std::size_t i = 0; i < readErrors_.size(); ++i) MessageText.AppendLine(readErrorGroups_[i], readErrors_[i]);
 
     int result = 0;
@@ -140,6 +140,10 @@ int FEM_kaikki::Validate() {
         MessageText.AppendLine(group, message);
         result = code;
     };
+    // A line the reader rejected is a failed check like any other: a model without the load, member
+    // or support that line meant must never be reported solved (a dropped load line would otherwise
+    // solve to smaller reactions without a word). Code -(group + 9): -109, -209, ... -709.
+    if (!readErrorGroups_.empty()) result = -(readErrorGroups_.back() + 9);
 
     // Lookups by number return the first record with the number, as the Find operations do.
     const NumberIndex nodes(Nodes);

@@ -10,15 +10,15 @@
 #include <QString>
 #include <QTextDocument>
 
+#include "records/atomic_file.h"
+
 namespace kirvos {
 
 bool WriteHtmlPdf(const std::string& html, const std::string& path, const std::string& title, bool landscape) {
-    const QString fileName = QString::fromStdString(path);
-    {
-        // QPdfWriter does not report a file it could not open: try it first.
-        QFile probe(fileName);
-        if (!probe.open(QIODevice::WriteOnly)) return false;
-    }
+    // Written whole: to a temporary beside the target that replaces it only once complete.
+    AtomicFile file(path);
+    if (!file.Open()) return false;
+    const QString fileName = QString::fromStdString(file.Path());
     QPdfWriter writer(fileName);
     writer.setTitle(QString::fromStdString(title));
     writer.setCreator(QStringLiteral("Kirvos"));
@@ -36,7 +36,12 @@ bool WriteHtmlPdf(const std::string& html, const std::string& path, const std::s
     const qreal pixelsPerPoint = (screen != nullptr ? screen->logicalDotsPerInchY() : 96.0) / 72.0;
     document.setPageSize(layout.paintRect(QPageLayout::Point).size() * pixelsPerPoint);
     document.print(&writer);
-    return QFile(fileName).size() > 0;
+    // The PDF writer does not say whether it could write: what it left says.
+    if (QFile(fileName).size() <= 0) {
+        file.Discard();
+        return false;
+    }
+    return file.Commit();
 }
 
 }  // namespace kirvos

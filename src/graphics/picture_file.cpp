@@ -10,6 +10,9 @@
 #include <QSvgGenerator>
 #include <algorithm>
 #include <cctype>
+#include <string_view>
+
+#include "records/atomic_file.h"
 
 namespace kirvos {
 
@@ -67,17 +70,22 @@ QImage PictureImage(QSize pixels, int dotsPerInch, double devicePixelRatio,
 
 bool WritePictureFile(const std::string& path, QSize pixels,
                       const std::function<void(QPainter& painter, const QRect& target)>& draw) {
-    if (pixels.isEmpty()) return false;
-    const QString name = QString::fromStdString(path);
+    if (pixels.isEmpty() || PictureFormatOf(path) == PictureFormat::kNone) return false;
+    // Written whole: the picture goes to a temporary beside the target, which replaces the target
+    // only once complete, so a failed write leaves the old picture and never an empty file.
+    AtomicFile file(path);
+    if (!file.Open()) return false;
+    const QString name = QString::fromStdString(file.Path());
+    bool written = false;
     switch (PictureFormatOf(path)) {
     case PictureFormat::kSvg: {
         const QByteArray svg = PictureSvg(pixels, draw);
-        QFile file(name);
-        return !svg.isEmpty() && file.open(QIODevice::WriteOnly | QIODevice::Truncate) &&
-               file.write(svg) == svg.size() && file.flush();
+        written = !svg.isEmpty() && file.Write(std::string_view(svg.constData(), static_cast<std::size_t>(svg.size())));
+        break;
     }
     case PictureFormat::kPng:
-        return PictureImage(pixels, kPixelsPerInch, 1.0, draw).save(name, "PNG");
+        written = PictureImage(pixels, kPixelsPerInch, 1.0, draw).save(name, "PNG");
+        break;
     case PictureFormat::kPdf: {
         QPdfWriter pdf(name);
         pdf.setResolution(kPdfResolution);
@@ -85,13 +93,21 @@ bool WritePictureFile(const std::string& path, QSize pixels,
         pdf.setPageSize(QPageSize(millimetres, QPageSize::Millimeter));
         pdf.setPageMargins(QMarginsF(0, 0, 0, 0));
         QPainter painter;
-        if (!painter.begin(&pdf)) return false;
-        draw(painter, QRect(0, 0, pdf.width(), pdf.height()));
-        return painter.end() && QFile::exists(name);
+        if (painter.begin(&pdf)) {
+            draw(painter, QRect(0, 0, pdf.width(), pdf.height()));
+            written = painter.end();
+        }
+        break;
     }
     case PictureFormat::kNone: break;
     }
-    return false;
+    // A writer that cannot say it failed (the PDF writer) is checked by what it left.
+    if (written) written = QFile(name).size() > 0;
+    if (!written) {
+        file.Discard();
+        return false;
+    }
+    return file.Commit();
 }
 
 }  // namespace kirvos

@@ -16,14 +16,22 @@ int ProfiilitVektori::InsertPosition(const DOFalkio& record) const {
 
 void ProfiilitVektori::LoadProfileData(const std::string& programPath) {
     data_.clear();
+    issues_.clear();
     data_.resize(static_cast<std::size_t>(Count()));
     for (int i = 0; i < Count(); ++i) {
         const char* name = Text(i, 1);
         const std::string path = DataFilePath(programPath, name ? name : "");
         if (!DataFileExists(path)) continue;
         auto data = std::make_unique<ProfiiliArvot>();
-        // A profile without thicknesses cannot be designed with: it keeps no data.
-        if (data->LoadFile(path) == 0 && data->LineCount(11) > 0) data_[static_cast<std::size_t>(i)] = std::move(data);
+        if (data->LoadFile(path) != 0) continue;
+        ProfileDataCheck check = CheckProfileData(*data);
+        for (ProfileDataIssue& issue : check.issues) issues_.push_back({i, name ? name : "", std::move(issue)});
+        // A profile without thicknesses cannot be designed with: it keeps no data. One whose
+        // general values fail keeps its data (its names and pictures) with no usable thickness.
+        if (data->LineCount(11) == 0) continue;
+        if (!check.profileUsable) check.thicknessUsable.assign(check.thicknessUsable.size(), false);
+        data->SetUsableThicknesses(std::move(check.thicknessUsable));
+        data_[static_cast<std::size_t>(i)] = std::move(data);
     }
     if (SelectedProfile >= Count()) SelectedProfile = 0;
 }
@@ -31,6 +39,14 @@ void ProfiilitVektori::LoadProfileData(const std::string& programPath) {
 const ProfiiliArvot* ProfiilitVektori::ProfileData(int i) const {
     if (i < 0 || i >= static_cast<int>(data_.size())) return nullptr;
     return data_[static_cast<std::size_t>(i)].get();
+}
+
+bool ProfiilitVektori::Offered(int i) const {
+    const ProfiiliArvot* data = ProfileData(i);
+    if (!data) return false;
+    for (int m = 1; m <= data->ThicknessCount(); ++m)
+        if (data->ThicknessUsable(m)) return true;
+    return false;
 }
 
 int ProfiilitVektori::CountInGroup(int group) const {

@@ -13,9 +13,18 @@
 #include <vector>
 
 #include "project/profile_data.h"
+#include "project/profile_validation.h"
 #include "records/record_vector.h"
 
 namespace kirvos {
+
+// A value of profile i's data file that the checks cannot use, with the file's name as the catalogue
+// gives it.
+struct ProfileFileIssue {
+    int profile = 0;
+    std::string file;
+    ProfileDataIssue issue;
+};
 
 // What a project chooses of the profile catalogue (saved with the project).
 struct ProfileSelection {
@@ -32,9 +41,16 @@ public:
     int InsertPosition(const DOFalkio& record) const override;
 
     // Reads every profile's data file from the program folder of programPath, replacing the
-    // previous data; a missing file or one without thicknesses (group 11) leaves no data for that
-    // profile. A SelectedProfile not below the number of profiles becomes 0.
+    // previous data, and checks its values (profile_validation.h): a missing file or one without
+    // thicknesses (group 11) leaves no data for that profile; a thickness whose values fail stays
+    // listed but is not usable (ProfiiliArvot::ThicknessUsable), nor is any thickness of a profile
+    // whose general values (group 2) fail.
+    // Every failing value is kept in Issues(). A SelectedProfile not below the number of profiles
+    // becomes 0.
     void LoadProfileData(const std::string& programPath);
+    // The values of the last LoadProfileData that the checks cannot use, in catalogue and file
+    // order.
+    const std::vector<ProfileFileIssue>& Issues() const { return issues_; }
     // Data of profile i, or null when it has none (every reader tests for null).
     const ProfiiliArvot* ProfileData(int i) const;
     // Entries of the profile data array (the number of profiles at the last LoadProfileData).
@@ -49,11 +65,15 @@ public:
     std::string DisplayName(int i, int language) const;
     // Index of the first profile whose display name in the language equals name; 0 when none matches.
     int FindByName(const std::string& name, int language) const;
+    // Whether profile i has data and some thickness of it may be designed with (what the windows
+    // offer).
+    bool Offered(int i) const;
     // Whether a perforated-web profile (group 1) with data suits the structure type.
     bool HasProfileFor(int structureType) const;
 
 private:
     std::vector<std::unique_ptr<ProfiiliArvot>> data_;
+    std::vector<ProfileFileIssue> issues_;
 };
 
 }  // namespace kirvos

@@ -18,6 +18,13 @@ bool ReadValue(const ProfiiliArvot* data, int group, int line, double min, doubl
 
 }  // namespace
 
+bool ProfiiliArvot::ThicknessUsable(int m) const {
+    if (m == 0) m = 1;
+    if (m < 1 || m > ThicknessCount()) return false;
+    if (!checked_) return true;
+    return m <= static_cast<int>(usable_.size()) && usable_[static_cast<std::size_t>(m - 1)];
+}
+
 double ProfileValue(const ProfiiliArvot* data, int group, int line) {
     double value = 0.0;
     return ReadValue(data, group, line, -1.0E66, 1.0E66, value) ? value : 0.0;

@@ -6,6 +6,9 @@
 // the profile suits; 11 the sheet thicknesses (one line per thickness, required); 12 onwards
 // per-thickness values, line m for thickness m; 14 dimension values shown as a range.
 
+#include <utility>  // std::move
+#include <vector>
+
 #include "records/sectioned_text.h"
 
 namespace kirvos {
@@ -22,6 +25,21 @@ public:
     static constexpr int kInteractionLimit = 6;          // limit of the moment-reaction interaction, a ratio
     static constexpr int kDiaphragmEndShearResistance = 11;  // diaphragm shear with bending at the sheet ends, kN/m
     static constexpr int kDiaphragmBucklingResistance = 12;  // diaphragm shear buckling, kN/m
+
+    // Whether thickness line m (1-based; 0 taken as 1, as the sheet parts store it) exists and its
+    // values passed the check made when the catalogue read the file (profile_validation.h).
+    // A file never checked has every listed thickness usable.
+    bool ThicknessUsable(int m) const;
+    int ThicknessCount() const { return LineCount(11); }
+    // Records which thickness lines the check of the file let through.
+    void SetUsableThicknesses(std::vector<bool> usable) {
+        usable_ = std::move(usable);
+        checked_ = true;
+    }
+
+private:
+    std::vector<bool> usable_;
+    bool checked_ = false;
 };
 
 // The number on line n of the group, read in [-1.0E66, 1.0E66]; 0.0 when data is null or the line

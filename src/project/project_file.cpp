@@ -17,6 +17,7 @@
 
 #include "project/project_input_fields.h"
 #include "project/project_model.h"
+#include "records/atomic_file.h"
 #include "records/field_parsing.h"
 #include "records/number_format.h"
 #include "records/text_lines.h"
@@ -35,6 +36,18 @@ std::string Format(const char* format, int a, int b) {
     char buffer[96];
     std::snprintf(buffer, sizeof buffer, format, a, b);
     return buffer;
+}
+
+// Most records a record group may hold: the spans of the most loaded spans the calculation takes
+// with their two cantilevers, a support between each two, and for loads and sheet parts ten times
+// that, far above what the windows make (20 spans).
+int MostRecords(int group) {
+    constexpr int kSpans = 102;
+    switch (group) {
+        case 201: return kSpans;
+        case 211: return kSpans - 1;
+        default: return 10 * kSpans;
+    }
 }
 
 // Reads the fields of one project text, item by item of the field list, remembering the code and
@@ -99,6 +112,13 @@ public:
     void operator()(const RecordGroup& g, DOFvektori& table) {
         if (!StartGroup()) return;
         if (!text_.HasGroup(g.group) && g.keepWhenMissing) return;
+        // More records than any project holds: refused before a line is parsed, so a damaged or
+        // hostile file cannot keep the program busy for seconds or fill the memory.
+        if (text_.LineCount(g.group) > MostRecords(g.group)) {
+            Fail(-g.group, Format("Error in group %d (data amount)", g.group, 0));
+            stopped_ = true;
+            return;
+        }
         table.Clear();
         EachLine(g.group, [&table](const char* line) { return table.ReadLine(line); });
     }
@@ -285,7 +305,13 @@ private:
 
 int KAIKKI_data::ReadProjectFile(const std::string& fileName, std::string& message) {
     CSVTiedosto text;
-    text.LoadFile(fileName);
+    // A folder, a device, a pipe, a missing or an oversized file is refused with its own reason
+    // before anything is parsed.
+    if (std::string why; text.LoadFile(fileName, &why) != 0) {
+        message = why;
+        CutUtf8(message, kMessageMax);
+        return kUnreadableFile;
+    }
     text.SetFileName(fileName);
     ProjectInput values = Snapshot();
     ProjectReader reader(text);
@@ -326,25 +352,14 @@ int KAIKKI_data::WriteProjectFile(const std::string& fileName) {
     CSVTiedosto text;
     BuildProjectText(text);
 
-    // Written in full beside the target first: the old file is replaced only by a complete one.
-    // A link is followed, so the file it names is replaced and the link stays.
-    std::error_code error;
-    std::string target = fileName;
-    if (std::filesystem::is_symlink(fileName, error)) {
-        const auto resolved = std::filesystem::canonical(fileName, error);
-        if (error) return -1;
-        target = resolved.string();
-    }
-    const std::string temporary = target + ".saving";
-    if (!WriteTextLines(temporary, text.Lines())) {
-        std::filesystem::remove(temporary, error);
-        return -1;
-    }
-    std::filesystem::rename(temporary, target, error);
-    if (error) {
-        std::filesystem::remove(temporary, error);
-        return -1;
-    }
+    // Written whole (atomic_file.h): to a temporary of its own beside the target, flushed and
+    // renamed over it, so a failed or killed save leaves the old file intact. A link is followed,
+    // the target keeps its permissions, and a write-protected target is refused untouched.
+    std::string error;
+    if (!WriteLinesWhole(fileName, text.Lines(), error)) return -1;
+    // The temporary an earlier version of the program saved through, left by a kill during a save.
+    std::error_code ignored;
+    std::filesystem::remove(fileName + ".saving", ignored);
     text.SetFileName(fileName);
     ProjectText = std::move(text);
     return 0;

@@ -110,7 +110,11 @@ public:
     // Reads a project file (.ws1). Returns 0, or the negative code of the first failing group, with
     // its message in message ("Unknown error" on success). The project is taken over only when the
     // whole file reads without error; after a failure the open project is unchanged.
+    // A file that cannot be read at all (missing, a folder, a device or pipe, over 50 MB,
+    // unreadable) gives kUnreadableFile with a message naming the file and the reason.
     int ReadProjectFile(const std::string& fileName, std::string& message);
+    // The code of a project file that cannot be read (below every group's code).
+    static constexpr int kUnreadableFile = -1000;
     // Opens a project file as the main window and the command line do: ReadProjectFile, and on
     // success the profile catalogue is reloaded when the standard changed and every window is listed
     // in RefreshList. Same result and message as ReadProjectFile.

@@ -4,11 +4,11 @@
 #include <chrono>
 #include <ctime>
 #include <filesystem>
-#include <fstream>
 
 #include "records/atomic_file.h"
 #include "records/field_parsing.h"
 #include "records/number_format.h"
+#include "records/text_lines.h"
 
 namespace kirvos {
 
@@ -225,17 +225,17 @@ std::string FileDateText(const std::string& fileName) {
 
 int DOFvektori::LoadFile(const std::string& fileName, int clearFirst) {
     if (clearFirst == 1) Clear();
-    std::ifstream in(fileName, std::ios::binary);
-    if (!in) return -1;
+    // Only a regular file of a bounded size (file_reading.h); the byte-order mark and CR line ends
+    // are dropped there.
+    std::vector<std::string> lines;
+    if (!ReadTextLines(fileName, lines)) return -1;
     fileName_ = fileName;
     fileDate_ = FileDateText(fileName);
 
-    std::string line;
     int taken = 0;
-    while (taken < maxFileLines_ && std::getline(in, line)) {
+    for (const std::string& line : lines) {
+        if (taken >= maxFileLines_) break;
         ++taken;
-        if (taken == 1 && line.compare(0, 3, "\xEF\xBB\xBF") == 0) line.erase(0, 3);
-        if (!line.empty() && line.back() == '\r') line.pop_back();
         if (line.compare(0, 2, "//") == 0) continue;
         // A blank line still carries its line end, so its first numeric field counts as missing
         // (an empty record line in memory, by contrast, reads as a record of zeros).

@@ -4,9 +4,9 @@
 
 namespace kirvos {
 
-int CSVTiedosto::LoadFile(const std::string& fileName) {
+int CSVTiedosto::LoadFile(const std::string& fileName, std::string* why) {
     std::vector<std::string> lines;
-    if (!ReadTextLines(fileName, lines)) return -1;
+    if (!ReadTextLines(fileName, lines, why)) return -1;
     lines_ = std::move(lines);
     fileName_ = fileName;
     Rebuild();

@@ -21,8 +21,9 @@ public:
     CSVTiedosto& operator=(const CSVTiedosto&) = default;
 
     // Replaces the lines with the file's lines (UTF-8, LF or CRLF), stores the name, rebuilds the
-    // index. 0, or -1 when the file cannot be opened (nothing changes).
-    int LoadFile(const std::string& fileName);
+    // index. 0, or -1 when the file cannot be read (nothing changes; the reason in *why when given:
+    // only a regular file of a bounded size is read, text_lines.h).
+    int LoadFile(const std::string& fileName, std::string* why = nullptr);
     // Replaces the lines with a copy of lines; the file name becomes empty.
     void Assign(const std::vector<std::string>& lines);
     // A non-empty name becomes the file name; the lines are written (LF line ends) only when the file

@@ -3,19 +3,20 @@
 #include <algorithm>
 #include <climits>
 #include <cstring>
-#include <fstream>
-#include <iterator>
 
 #include "records/atomic_file.h"
+#include "records/file_reading.h"
 #include "records/number_format.h"
 
 namespace kirvos {
 
-bool ReadTextLines(const std::string& fileName, std::vector<std::string>& lines) {
-    std::ifstream in(fileName, std::ios::binary);
-    if (!in) return false;
-    const std::string content((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (in.bad()) return false;
+bool ReadTextLines(const std::string& fileName, std::vector<std::string>& lines, std::string* why) {
+    std::string content;
+    std::string reason;
+    if (!ReadWholeFile(fileName, content, reason)) {
+        if (why) *why = reason;
+        return false;
+    }
     std::vector<std::string> result;
     std::size_t start = content.compare(0, 3, "\xEF\xBB\xBF") == 0 ? 3 : 0;
     while (start < content.size()) {

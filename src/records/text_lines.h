@@ -10,9 +10,10 @@
 namespace kirvos {
 
 // Reads a UTF-8 text file into lines; LF and CRLF line ends are accepted and removed, a leading
-// byte-order mark is dropped, a last line without line end is kept. false when it cannot be opened
-// (lines untouched).
-bool ReadTextLines(const std::string& fileName, std::vector<std::string>& lines);
+// byte-order mark is dropped, a last line without line end is kept. Only a regular file of at most
+// kMaxInputFileBytes is read (file_reading.h). false when it cannot be read (lines untouched), with
+// the reason in *why when given.
+bool ReadTextLines(const std::string& fileName, std::vector<std::string>& lines, std::string* why = nullptr);
 // Writes the lines, each followed by LF, as the whole file (atomic_file.h: a failed write leaves the
 // old file as it was). false when the file cannot be created or written.
 bool WriteTextLines(const std::string& fileName, const std::vector<std::string>& lines);

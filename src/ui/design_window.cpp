@@ -17,6 +17,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSettings>
+#include <QStandardItemModel>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTextEdit>
@@ -26,6 +27,7 @@
 #include <memory>
 
 #include "design/plausibility.h"
+#include "project/data_file_checks.h"
 #include "project/data_path.h"
 #include "project/project_model.h"
 #include "report/plausibility_text.h"
@@ -377,6 +379,8 @@ void TMitoitusFRM::FillProducts() {
     for (int i = 0; i < profiles.Count(); ++i) {
         if (profiles.Int(i, 0) != model.PerforatedWeb) continue;
         if (!SuitsStructureType(profiles.ProfileData(i), model.StructureType)) continue;
+        // A profile none of whose thicknesses may be designed with is not offered.
+        if (!profiles.Offered(i)) continue;
         auto* item = new QListWidgetItem(FromUtf8(profiles.DisplayName(i, model.UiLanguage).c_str()), products_);
         item->setData(Qt::UserRole, i);
         if (i == profiles.SelectedProfile) products_->setCurrentItem(item);
@@ -431,7 +435,18 @@ void TMitoitusFRM::FillProductPanel() {
     thickness_->clear();
     thickness_->addItem(document_.Text(446, 1));
     if (values != nullptr) {
-        for (int n = 1; n <= values->LineCount(11); ++n) thickness_->addItem(FromUtf8(values->Line(11, n)));
+        for (int n = 1; n <= values->LineCount(11); ++n) {
+            thickness_->addItem(FromUtf8(values->Line(11, n)));
+            // A thickness whose data failed stays in its place (item n is thickness line n) but
+            // cannot be chosen; its tip says why.
+            if (values->ThicknessUsable(n)) continue;
+            if (auto* items = qobject_cast<QStandardItemModel*>(thickness_->model())) {
+                if (QStandardItem* item = items->item(n)) {
+                    item->setEnabled(false);
+                    item->setToolTip(FromUtf8(ThicknessIssueMessage(model, profile, n).c_str()));
+                }
+            }
+        }
     }
     thickness_->setCurrentIndex(0);
 

@@ -6,11 +6,13 @@
 #include <QAction>
 #include <QCloseEvent>
 #include <QDesktopServices>
+#include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QIcon>
 #include <QLabel>
+#include <QLocale>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
@@ -29,11 +31,16 @@
 #include <QUndoStack>
 #include <QUrl>
 
+#include <optional>
+
+#include "project/data_file_checks.h"
 #include "ui/help_key.h"
 #include "ui/live_verdict.h"
 #include "ui/program_windows.h"
 #include "ui/project_document.h"
+#include "ui/recovery_copy.h"
 #include "ui/ui_resources.h"
+#include "ui/ui_text.h"
 #include "ui/welcome_window.h"
 
 namespace kirvos {
@@ -286,6 +293,7 @@ void TMainForm::CreateStatusBar() {
     // The live verdict's switch is the user's setting, kept between sessions.
     constexpr const char* kVerdictKey = "LiveVerdict";
     liveVerdict_ = std::make_unique<LiveVerdict>(*document_, *bar);
+    recovery_ = std::make_unique<RecoveryCopy>(*document_);
     QAction* verdict = actions_.at("WindowsLiveVerdictItem");
     verdict->setChecked(QSettings().value(QLatin1String(kVerdictKey), true).toBool());
     liveVerdict_->SetEnabled(verdict->isChecked());
@@ -402,8 +410,38 @@ void TMainForm::FormShow() {
     UpdateStatusBar();
     UpdateCommandStates();
     for (ProgramWindow* window : ProgramWindows()) window->MainWindowShown();
-    if (!startupFile_.isEmpty()) OpenFile(startupFile_);
+    // Values of the data files the calculation cannot use: said once, before any project opens.
+    const std::vector<std::string> dataIssues = DataFileMessages(document_->Model());
+    if (!dataIssues.empty()) {
+        QStringList lines;
+        // A badly damaged file could fill the screen: the first lines and their number.
+        constexpr std::size_t kShown = 12;
+        for (std::size_t i = 0; i < dataIssues.size() && i < kShown; ++i) lines << QString::fromStdString(dataIssues[i]);
+        if (dataIssues.size() > kShown) lines << QStringLiteral("(+%1)").arg(dataIssues.size() - kShown);
+        prompts_.message(QMessageBox::Warning, document_->Text(111, 1), lines.join(QLatin1Char('\n')));
+    }
+    OfferRecovery();
+    if (!startupFile_.isEmpty() && !document_->IsModified()) OpenFile(startupFile_);
     startupDone_ = true;
+}
+
+void TMainForm::OfferRecovery() {
+    if (!prompts_.offerRecovery) return;
+    const std::optional<LeftRecovery> left = RecoveryCopy::FindLeft();
+    if (!left) return;
+    const QString name = left->originalName.isEmpty() ? document_->Text(316, 5)
+                                                      : QDir::toNativeSeparators(left->originalName);
+    const QString question =
+        FormatText(FormatText(document_->Text(316, 2), name), QLocale().toString(left->changed, QLocale::ShortFormat));
+    if (prompts_.offerRecovery(document_->Text(316, 1), question, document_->Text(316, 3), document_->Text(316, 4))) {
+        QString message;
+        if (document_->OpenRecovered(left->projectFile, left->originalName, message) != 0) {
+            ShowMessage(QMessageBox::Information, document_->Text(111, 1), message);
+            return;  // the copy stays for another try
+        }
+        UpdateCaption();
+    }
+    RecoveryCopy::Remove(*left);
 }
 
 bool TMainForm::event(QEvent* event) {
@@ -517,6 +555,15 @@ void TMainForm::SetDefaultPrompts() {
         box.exec();
     };
     prompts_.welcome = [](TWelcomeFRM& welcome) { welcome.exec(); };
+    prompts_.offerRecovery = [this](const QString& caption, const QString& text, const QString& open,
+                                    const QString& discard) {
+        QMessageBox box(QMessageBox::Question, caption, text, QMessageBox::NoButton, this);
+        QPushButton* openButton = box.addButton(open, QMessageBox::AcceptRole);
+        box.addButton(discard, QMessageBox::RejectRole);
+        box.setDefaultButton(openButton);
+        box.exec();
+        return box.clickedButton() == openButton;
+    };
     prompts_.modal = [](QWidget& window) {
         if (auto* dialog = qobject_cast<QDialog*>(&window)) {
             dialog->exec();

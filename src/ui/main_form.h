@@ -36,6 +36,7 @@ class DOFvektori;
 class LiveVerdict;
 class ProjectDocument;
 class TWelcomeFRM;
+class RecoveryCopy;
 
 // The answers of the "Save changes?" question.
 enum class SaveChoice { Save, Discard, Cancel };
@@ -53,6 +54,10 @@ struct MainFormPrompts {
     std::function<bool()> confirmClose;
     // A message box with the icon, caption and text.
     std::function<void(QMessageBox::Icon icon, const QString& caption, const QString& text)> message;
+    // A copy of a project left by a crash: true opens it, false discards it (caption, question and
+    // the two buttons' texts). Null: no copy is looked for at start.
+    std::function<bool(const QString& caption, const QString& text, const QString& open, const QString& discard)>
+        offerRecovery;
     // Shows the welcome window modally.
     std::function<void(TWelcomeFRM& welcome)> welcome;
     // Shows a modal window (the project data, fastener, design, print, diaphragm and about windows).
@@ -78,6 +83,8 @@ public:
     QMdiArea& MdiArea() { return *mdiArea_; }
     // The highest utilisation of the current input in the status bar (Windows menu switch).
     LiveVerdict& Verdict() { return *liveVerdict_; }
+    // The crash-recovery copy of the open project.
+    RecoveryCopy& Recovery() { return *recovery_; }
     MainFormPrompts& Prompts() { return prompts_; }
     // The printer that printer set-up adjusts and the print window prints on (made on first use).
     QPrinter& Printer();
@@ -159,6 +166,8 @@ private:
     QString DialogFolder() const;
     void ShowHint(const QString& hint);
     void ShowMessage(QMessageBox::Icon icon, const QString& caption, const QString& text);
+    // At start: offers the copy a crash left, if any (open or discard).
+    void OfferRecovery();
     QAction* MakeAction(const char* objectName, const char* icon = nullptr);
     void RefreshChild(int code);
     std::vector<ProgramWindow*> ProgramWindows() const;
@@ -186,6 +195,7 @@ private:
     QStringList createdWindows_;
     std::unique_ptr<QPrinter> printer_;
     std::unique_ptr<LiveVerdict> liveVerdict_;
+    std::unique_ptr<RecoveryCopy> recovery_;  // before the document goes: its copy is removed
 
     bool showWelcome_ = true;
     QString startupFile_;

@@ -90,6 +90,8 @@ bool TMainForm::FileSave() {
     QString reason;
     if (!document_->SaveProject(document_->FileName(), reason)) {
         ShowMessage(QMessageBox::Critical, document_->Text(111, 1), reason);
+        // A write-protected file stays as it is: the project may go under another name.
+        if (ProjectDocument::IsWriteProtected(document_->FileName())) return FileSaveAs();
         return false;
     }
     AddRecentProject(document_->FileName());

@@ -208,6 +208,16 @@ int ProjectDocument::OpenProject(const QString& fileName, QString& message) {
     return 0;
 }
 
+int ProjectDocument::OpenRecovered(const QString& copyFile, const QString& originalName, QString& message) {
+    const int result = OpenProject(copyFile, message);
+    if (result != 0) return result;
+    model_->ProjectText.SetFileName(originalName.toStdString());
+    emit fileNameChanged(FileName());
+    // The changes are not saved anywhere yet: the clean state can no longer be reached.
+    undoStack_->resetClean();
+    return 0;
+}
+
 void ProjectDocument::StartClean() {
     model_->DiscardResults();
     undoStack_->clear();
@@ -226,7 +236,9 @@ bool ProjectDocument::SaveProject(const QString& fileName, QString& reason) {
     const QFileInfo file(fileName);
     const QFileInfo folder(file.absolutePath());
     QString why;
-    if (!folder.isDir()) {
+    if (IsWriteProtected(fileName)) {
+        why = Text(316, 6);
+    } else if (!folder.isDir()) {
         why = Text(310, 3);
     } else if (!folder.isWritable()) {
         why = Text(310, 4);
@@ -235,6 +247,14 @@ bool ProjectDocument::SaveProject(const QString& fileName, QString& reason) {
     }
     reason = FormatText(Text(310, 2), QDir::toNativeSeparators(fileName)) + "\n" + why;
     return false;
+}
+
+bool ProjectDocument::IsWriteProtected(const QString& fileName) {
+    // The permission bits, not access(): a save refuses a file that no one may write, even where
+    // the system would let this user write it.
+    const QFileInfo file(fileName);
+    const QFileDevice::Permissions kWrite = QFileDevice::WriteOwner | QFileDevice::WriteGroup | QFileDevice::WriteOther;
+    return file.exists() && file.isFile() && !(file.permissions() & kWrite);
 }
 
 QString ProjectDocument::FileName() const { return FromUtf8(model_->CurrentFileName().c_str()); }

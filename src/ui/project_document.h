@@ -141,10 +141,15 @@ public:
     // every window is refreshed; returns 0. On failure returns the file's negative code with its
     // message, and the open project, its changes and its undo history stay exactly as they were.
     int OpenProject(const QString& fileName, QString& message);
+    // Opens a crash-recovery copy (recovery_copy.h) as the project of originalName (empty: a
+    // project never saved), with its changes unsaved. Same result and message as OpenProject.
+    int OpenRecovered(const QString& copyFile, const QString& originalName, QString& message);
     // Saves the project under fileName, which becomes the current file name, and marks the project
     // unchanged. On failure returns false with the reason in `reason`; the file name, the project
     // and its changed state stay as they were.
     bool SaveProject(const QString& fileName, QString& reason);
+    // Whether fileName is an existing file that no one may write (a save refuses it).
+    static bool IsWriteProtected(const QString& fileName);
     // The current project file name ("" for a project never saved).
     QString FileName() const;
     // Whether the current file name is longer than 3 characters and names an existing file (Save

@@ -5,6 +5,7 @@
 // After a deliberate change of results, rewrite the stored files and review their diff:
 //   KIRVOS_UPDATE_GOLDEN=1 ctest --test-dir build -R cli_design_test
 #include <gtest/gtest.h>
+#include <sys/stat.h>  // mkfifo
 
 #include <sys/wait.h>
 
@@ -187,6 +188,8 @@ TEST_F(CliDesign, FailuresExitWithTheirCodeAndMessage) {
     // The shipped check example with its first material factor set to 0.
     const fs::path emptyFolder = folder_ / "empty";
     fs::create_directories(emptyFolder);
+    const fs::path pipe = folder_ / "pipe.ws1";
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
     const std::string out = (folder_ / "out").string();
     const std::string noFolder = (folder_ / "missing" / "out").string();
 
@@ -211,7 +214,11 @@ TEST_F(CliDesign, FailuresExitWithTheirCodeAndMessage) {
         {{"design", example, "--compare-products", "--save", out + ".ws1"}, 2,
          "--compare-products takes only --json and --program-dir"},
         // The project cannot be opened or designed: 1.
-        {{"design", (folder_ / "none.ws1").string()}, 1, "none.ws1: Unknown file format! (code -4)"},
+        // A file that cannot be read names itself and the reason, at once.
+        {{"design", (folder_ / "none.ws1").string()}, 1, "cannot read " + (folder_ / "none.ws1").string() + ": no such file"},
+        {{"design", emptyFolder.string()}, 1, "cannot read " + emptyFolder.string() + ": it is a folder, not a file"},
+        {{"design", "/dev/zero"}, 1, "cannot read /dev/zero: it is a device, not a file"},
+        {{"design", pipe.string()}, 1, "cannot read " + pipe.string() + ": it is a named pipe, not a file"},
         {{"design", notProject.string()}, 1, "notes.ws1: Unknown file format! (code -4)"},
         {{"design", otherFile.string()}, 1, "other.ws1: Unknown file format! (code -1)"},
         {{"design", example, "--program-dir", emptyFolder.string()}, 1,
@@ -271,6 +278,26 @@ TEST_F(CliDesign, CompareProductsWritesTheRankedRows) {
         EXPECT_NE(Member(products[k], "governing").text, "\"\"");
     }
     EXPECT_EQ(Member(products.front(), "passes").text, "true");
+}
+
+// A JSON output that the file system stops part way (a file size limit of a few kilobytes here, as a
+// full disk would) leaves the previous output whole and no temporary beside it.
+TEST_F(CliDesign, AFailedOutputWriteLeavesTheOldOutput) {
+    const fs::path out = folder_ / "out.json";
+    std::ofstream(out) << "old output\n";
+    const fs::path err = folder_ / "stderr.txt";
+    const std::string command = "trap '' XFSZ; ulimit -f 4; " + Quoted((fs::path(KIRVOS_BIN_DIR) / "kirvos-cli").string()) +
+                                " design " + Quoted((kExamples / "roof_one_span.ws1").string()) + " --json " +
+                                Quoted(out.string()) + " >/dev/null 2>" + Quoted(err.string());
+    const int status = std::system(command.c_str());
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 1);
+    EXPECT_NE(ReadText(err).find("kirvos-cli design: cannot write " + out.string()), std::string::npos) << ReadText(err);
+    EXPECT_EQ(ReadText(out), "old output\n");
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(folder_)) names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    EXPECT_EQ(names, (std::vector<std::string>{"out.json", "stderr.txt"}));
 }
 
 // Installed (PREFIX/bin/kirvos-cli with the data in PREFIX/share/kirvos and none beside it), every

@@ -249,14 +249,17 @@ TEST(CalculationRun, ThicknessSearchStopsAtTheFirstPassingOption) {
         EXPECT_EQ(model->SheetParts.Int(0, PiirtoOsatVektori::kThickness), c.thickness);
     }
 
-    // A part with a chosen thickness is never changed; without a profile the search runs once.
+    // A part with a chosen thickness is never changed; without a profile nothing can be checked, so
+    // the run is refused.
     model->SheetParts.SetInt(0, PiirtoOsatVektori::kThickness, 1);
     CalculationRun run(*model);
     EXPECT_EQ(run.RunCalculation(1), 1);  // nothing left to try after the first pass
     EXPECT_EQ(model->SheetParts.Int(0, PiirtoOsatVektori::kThickness), 1);
     model->Profiles.SelectedProfile = -1;
     model->SheetParts.SetInt(0, PiirtoOsatVektori::kThickness, 0);
-    EXPECT_EQ(run.RunCalculation(1), 1);
+    EXPECT_EQ(run.RunCalculation(1), 0);
+    EXPECT_NE(run.Refusal(), "");
+    EXPECT_EQ(model->ResultsValid, 0);
 }
 
 }  // namespace

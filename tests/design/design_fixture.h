@@ -17,8 +17,8 @@ namespace kirvos::testing {
 
 // Profile "T45": covering width 1000 mm, rib pitch 250 mm (4 ribs), height 45 mm.
 // Thickness lines 1..3: core 0.46 / 0.66 / 0.86 mm, mass 5 / 7 / 9 kg/m2,
-// I+ 20 / 30 / 40 cm4/m, I- 14 / 21 / 28 cm4/m; intermediate support 5 / 8 / 11 kN/m at 40 mm, end
-// support 2.5 / 4 / 5.5 kN/m.
+// I+ 20 / 30 / 40 cm4/m, I- 14 / 21 / 28 cm4/m, yield strength 350 N/mm2; intermediate support 5 / 8 / 11
+// kN/m at 40 mm, end support 2.5 / 4 / 5.5 kN/m.
 inline const char* const kProfileText =
     "[ ==== 1 ==== ]\nT45\nT45\n"
     "[ ==== 2 ==== ]\nT45\n1000\n250\n45\n60\n40\n25\n60\n"
@@ -26,6 +26,7 @@ inline const char* const kProfileText =
     "[ ==== 5 ==== ]\n0\n1\n2\n3\n4\n"
     "[ ==== 11 ==== ]\n0.5\n0.7\n0.9\n"
     "[ ==== 12 ==== ]\n0.46\n0.66\n0.86\n"
+    "[ ==== 13 ==== ]\n350\n350\n350\n"
     "[ ==== 21 ==== ]\n5\n7\n9\n"
     "[ ==== 31 ==== ]\n20\n30\n40\n"
     "[ ==== 32 ==== ]\n14\n21\n28\n"

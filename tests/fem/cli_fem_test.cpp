@@ -51,6 +51,32 @@ TEST(CliFem, FailedChecksGiveStatusMessagesAndAFailingExit) {
                     "\"equations\": 0, \"bandWidth\": 0, \"loadCases\": []}\n");
 }
 
+// A load line that cannot be read fails the model as a bad member line does: the beam is never
+// reported solved with the smaller reaction of the loads that are left.
+TEST(CliFem, ARejectedLoadLineIsNeverSolved) {
+    test::ModelText text = test::ContinuousBeam(1, 6000.0).Load(1, 3, 2, 2, 1, 2, -2.0, 0, 0, -1);
+    text.loads.push_back("2;3;2;2;1;2;x;0;0;-1");       // not a number
+    text.loads.push_back("3;3;2;2;1;2;-1e40;0;0;-1");   // out of the reader's range
+    const std::string file = WriteModel("cli_bad_load.txt", text);
+    const CliRun run = RunCli("fem " + file + " --json -");
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_EQ(run.out.rfind("{\"status\": -409, \"messages\": [\"401, rivi 2: pal=-2 (2;3;2;2;1;2;x;0;0;-1)\", "
+                            "\"401, rivi 3: pal=-2 (3;3;2;2;1;2;-1e40;0;0;-1)\"], \"equations\": 0",
+                            0),
+              0u)
+        << run.out;
+    EXPECT_EQ(run.out.find("\"reaction\""), std::string::npos) << run.out;
+}
+
+// Input that is no file is refused at once with its reason.
+TEST(CliFem, InputThatIsNoFileIsRefused) {
+    for (const std::string& input : {::testing::TempDir(), std::string("/dev/zero")}) {
+        const CliRun run = RunCli("fem " + input, true);
+        EXPECT_EQ(run.exitCode, 1) << input;
+        EXPECT_NE(run.out.find("kirvos-cli fem: cannot read " + input + ": it is a "), std::string::npos) << run.out;
+    }
+}
+
 TEST(CliFem, UsageErrors) {
     EXPECT_EQ(RunCli("").exitCode, 2);
     EXPECT_EQ(RunCli("nosuchcommand").exitCode, 2);

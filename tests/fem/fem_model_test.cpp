@@ -137,8 +137,9 @@ TEST(FemModel, RejectedLinesAreReportedUnderTheirGroup) {
     const std::vector<std::string> loads = {"401, rivi 2: pal=-2 (9;1;2;x;1;2;1;0;0;0)"};
     EXPECT_EQ(Messages(m, 100), nodes);
     EXPECT_EQ(Messages(m, 400), loads);
-    // The checks keep the reader's notes in front of their own messages.
-    EXPECT_EQ(m.Validate(), 0);
+    // The checks keep the reader's notes in front of their own messages, and a rejected line fails
+    // the model (-409: the last rejected line was a load line), so it is never solved without it.
+    EXPECT_EQ(m.Validate(), -409);
     EXPECT_EQ(Messages(m, 100), nodes);
     EXPECT_EQ(Messages(m, 400), loads);
 }

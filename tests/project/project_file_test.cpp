@@ -2,6 +2,10 @@
 // its code and message, and an open project never damaged by a failed read or save.
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>  // mkfifo
+
+#include <algorithm>
+#include <chrono>
 
 #include <filesystem>
 #include <fstream>
@@ -13,6 +17,7 @@
 
 #include "project/project_model.h"
 #include "populated_project.h"
+#include "records/file_reading.h"
 #include "records/text_lines.h"
 
 namespace kirvos {
@@ -310,9 +315,54 @@ TEST_F(ProjectFileTest, EveryErrorHasItsCodeAndMessageAndKeepsTheOpenProject) {
         EXPECT_EQ(model.ResultsValid, 1) << c.name;
     }
 
-    EXPECT_EQ(model.ReadProjectFile(Path("missing.ws1"), message), -4);
-    EXPECT_EQ(message, "Unknown file format!");
-    EXPECT_EQ(Snapshot(model), before);
+    // Files that cannot be read at all each say why, naming the file, at once: none of them is read
+    // (a folder would throw, /dev/zero never ends, a pipe waits for a writer forever).
+    const std::string folder = Path("folder.ws1");
+    std::filesystem::create_directory(folder);
+    const std::string pipe = Path("pipe.ws1");
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+    const std::string huge = Path("huge.ws1");
+    std::filesystem::copy_file(openFile, huge);
+    std::filesystem::resize_file(huge, kMaxInputFileBytes + 1);  // sparse: no disk used
+    const struct {
+        std::string file;
+        std::string reason;
+    } unreadable[] = {
+        {Path("missing.ws1"), "no such file"},
+        {folder, "it is a folder, not a file"},
+        {"/dev/zero", "it is a device, not a file"},
+        {pipe, "it is a named pipe, not a file"},
+        {huge, "it is larger than 50 MB, more than any project or data file holds"},
+    };
+    for (const auto& c : unreadable) {
+        const auto start = std::chrono::steady_clock::now();
+        EXPECT_EQ(model.ReadProjectFile(c.file, message), KAIKKI_data::kUnreadableFile) << c.file;
+        EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(1)) << c.file;
+        EXPECT_EQ(message, "cannot read " + c.file + ": " + c.reason);
+        EXPECT_EQ(Snapshot(model), before) << c.file;
+        EXPECT_EQ(model.CurrentFileName(), openFile) << c.file;
+    }
+}
+
+// A table longer than any project holds is refused before its lines are parsed.
+TEST_F(ProjectFileTest, OverlongTablesAreRefusedAtOnce) {
+    KAIKKI_data source("kirvos");
+    CSVTiedosto text;
+    source.BuildProjectText(text);
+    std::vector<std::string> lines = text.Lines();
+    // The loads group (empty in a new project, so not written) goes before the loads' header group.
+    const auto header = std::find(lines.begin(), lines.end(), GroupHeader(222));
+    ASSERT_NE(header, lines.end());
+    std::vector<std::string> loads(2000, "Tasainen;1;1;0;0;0;1.000;0.000;0.000;0.000;0.000");
+    loads.insert(loads.begin(), GroupHeader(221));
+    lines.insert(header, loads.begin(), loads.end());
+    const std::string file = Path("many-loads.ws1");
+    ASSERT_TRUE(WriteTextLines(file, lines));
+    KAIKKI_data model("kirvos");
+    std::string message;
+    EXPECT_EQ(model.ReadProjectFile(file, message), -221);
+    EXPECT_EQ(message, "Error in group 221 (data amount)");
+    EXPECT_EQ(model.Loads.Count(), 0);
 }
 
 TEST_F(ProjectFileTest, LongLineMessagesAreCut) {
@@ -438,14 +488,21 @@ TEST_F(ProjectFileTest, AFailedSaveKeepsTheOldFileAndSaysSo) {
     ASSERT_TRUE(ReadTextLines(file, old));
 
     Populate(m);
-    // The temporary file cannot be created: the save fails and the old file is untouched.
-    fs::create_directory(file + ".saving");
+    // A write-protected project is refused and left as it was (whoever runs the program).
+    fs::permissions(file, fs::perms::owner_read | fs::perms::group_read);
     EXPECT_EQ(m.WriteProjectFile(file), -1);
     std::vector<std::string> now;
     ASSERT_TRUE(ReadTextLines(file, now));
     EXPECT_EQ(now, old);
     EXPECT_EQ(m.CurrentFileName(), file);
-    fs::remove(file + ".saving");
+    // A project only its owner may read keeps that after a save; the temporary an earlier save
+    // left behind (killed while saving) goes.
+    fs::permissions(file, fs::perms::owner_read | fs::perms::owner_write);
+    std::ofstream(file + ".saving") << "KIRVOS\n";
+    ASSERT_EQ(m.WriteProjectFile(file), 0);
+    EXPECT_EQ(fs::status(file).permissions() & fs::perms::all, fs::perms::owner_read | fs::perms::owner_write);
+    EXPECT_FALSE(fs::exists(file + ".saving"));
+    ASSERT_EQ(m.WriteProjectFile(file), 0);
 
     // A folder that does not exist, or no name at all: a failure, and the current name stays.
     EXPECT_EQ(m.WriteProjectFile(Path("no/such/folder.ws1")), -1);

@@ -43,10 +43,10 @@ struct CatalogueFolder {
 
 // name;description;category;class;key a;key b;0;picture;note;link;0;0;then ten reals.
 const QByteArray kSmallCatalogue =
-    "SD X;first;1;1;1;1;0;1;1;1;0;0;5.5;25;0;0.5;5;5;6.3;9.5;0;0\n"
-    "SD X;second;1;1;2;1;0;99;0;0;0;0;5.5;25;0;0.5;5;5;5.5;8.3;0;0\n"
-    "SD J;joint;2;1;1;1;0;1;0;0;0;0;4.8;20;0;0.5;2.5;2.5;4.7;7.1;0;0\n"
-    "SD L;lap;3;1;1;1;0;1;0;0;0;0;4.8;20;0;0.5;2.5;2.5;4.7;7.1;0;0\n";
+    "SD X;first;1;1;1;1;0;1;1;1;0;0;5.5;25;5.5;0.5;5;5;6.3;9.5;0;0\n"
+    "SD X;second;1;1;2;1;0;99;0;0;0;0;5.5;25;5.5;0.5;5;5;5.5;8.3;0;0\n"
+    "SD J;joint;2;1;1;1;0;1;0;0;0;0;4.8;20;4.8;0.5;2.5;2.5;4.7;7.1;0;0\n"
+    "SD L;lap;3;1;1;1;0;1;0;0;0;0;4.8;20;4.8;0.5;2.5;2.5;4.7;7.1;0;0\n";
 
 struct FastenerFixture {
     explicit FastenerFixture(const char* example = "roof_three_spans.ws1",

@@ -252,10 +252,13 @@ private slots:
         const QString name = document->FileName();
         QSignalSpy inputs(document.get(), &ProjectDocument::inputChanged);
 
-        for (const QString& path : {bad, folder.filePath("missing.ws1")}) {
+        const QString missing = folder.filePath("missing.ws1");
+        const QString expected[] = {QString("Unknown file format!"), "cannot read " + missing + ": no such file"};
+        int i = 0;
+        for (const QString& path : {bad, missing}) {
             QString message;
             QVERIFY(document->OpenProject(path, message) < 0);
-            QCOMPARE(message, QString("Unknown file format!"));
+            QCOMPARE(message, expected[i++]);
         }
         QCOMPARE(test::ProjectFileText(*document), before);
         QCOMPARE(document->FileName(), name);

@@ -117,6 +117,7 @@ struct MainFormFixture {
             return SaveChoice::Cancel;
         };
         prompts.confirmClose = [] { return true; };
+        prompts.offerRecovery = nullptr;  // a crash copy of another run is no test's business
         prompts.openUrl = [this](const QUrl& url) {
             openedUrls << url;
             return true;
