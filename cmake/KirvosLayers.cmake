@@ -45,6 +45,8 @@ function(kirvos_add_test file)
   kirvos_use_source_paths(${name})
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
   add_test(NAME ${name} COMMAND ${name} WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR})
+  # The user's settings of every test live in the build tree, never in the real home folder.
+  set_tests_properties(${name} PROPERTIES ENVIRONMENT "XDG_CONFIG_HOME=${CMAKE_BINARY_DIR}/tests/config")
 endfunction()
 
 # kirvos_add_tests(LIB...): every *_test.cpp of the current folder, linked with LIB...
@@ -72,6 +74,7 @@ function(kirvos_add_qt_tests)
       KIRVOS_BIN_DIR="${KIRVOS_BIN_DIR}")
     add_dependencies(${name} kirvos_data)
     add_test(NAME ${name} COMMAND ${name} WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR})
-    set_tests_properties(${name} PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
+    set_tests_properties(${name} PROPERTIES ENVIRONMENT
+                         "QT_QPA_PLATFORM=offscreen;XDG_CONFIG_HOME=${CMAKE_BINARY_DIR}/tests/config")
   endforeach()
 endfunction()

@@ -10,6 +10,8 @@
 #include <QString>
 #include <QTextDocument>
 
+#include "records/program_version.h"
+
 namespace kirvos {
 
 bool WriteHtmlPdf(const std::string& html, const std::string& path, const std::string& title, bool landscape) {
@@ -21,7 +23,7 @@ bool WriteHtmlPdf(const std::string& html, const std::string& path, const std::s
     }
     QPdfWriter writer(fileName);
     writer.setTitle(QString::fromStdString(title));
-    writer.setCreator(QStringLiteral("Kirvos"));
+    writer.setCreator(QStringLiteral("Kirvos ") + QLatin1String(ProgramVersion()));
     writer.setResolution(300);
     const QPageLayout layout(QPageSize(QPageSize::A4), landscape ? QPageLayout::Landscape : QPageLayout::Portrait,
                              QMarginsF(10.0, 10.0, 10.0, 10.0), QPageLayout::Millimeter);

@@ -109,6 +109,7 @@ constexpr TextKeyRange kKeys[] = {
     {U, 206, 1, 3, false, "", "main window: Tools menu and its items"},
     {U, 207, 1, 3, false, "", "main window: Help menu and its items"},
     {U, 208, 1, 3, false, "", "main window: Edit menu, Undo and Redo (each followed by the command's name)"},
+    {U, 209, 1, 2, false, "", "main window: Language menu and its ask-at-start item (also the welcome window's box)"},
     {U, 211, 1, 16, false, "", "main window: speed button hints"},
     {U, 212, 1, 2, false, "", "main window: live verdict without a design, and its hint"},
     {B, 221, 1, 7, false, "", "structure picture: load band labels by load kind (4 to 7 wind cases)"},

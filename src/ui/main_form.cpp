@@ -34,6 +34,7 @@
 #include "ui/program_windows.h"
 #include "ui/project_document.h"
 #include "ui/ui_resources.h"
+#include "ui/user_settings.h"
 #include "ui/welcome_window.h"
 
 namespace kirvos {
@@ -224,6 +225,7 @@ void TMainForm::CreateMenus() {
                               "WindowsSaveLayoutItem", "WindowsArrangeIconsItem", nullptr, "WindowsSpeedBarItem",
                               "WindowsLiveVerdictItem"});
     add(menu("ToolsMenu"), {"ToolsCalculatorItem", "ToolsNotepadItem"});
+    CreateLanguageMenu();
     add(menu("HelpMenu"), {"HelpContentsItem", nullptr, "HelpAboutItem"});
 }
 
@@ -393,10 +395,7 @@ void TMainForm::showEvent(QShowEvent* event) {
 }
 
 void TMainForm::FormShow() {
-    if (showWelcome_) {
-        TWelcomeFRM welcome(*document_, this);
-        prompts_.welcome(welcome);
-    }
+    if (showWelcome_) StartLanguage();
     ApplyWindowLayout();
     ApplyLanguage();
     UpdateStatusBar();
@@ -461,6 +460,7 @@ void TMainForm::closeEvent(QCloseEvent* event) {
         return;
     }
     closing_ = true;
+    if (showWelcome_) user_settings::SetMainWindowGeometry(saveGeometry());
     event->accept();
 }
 

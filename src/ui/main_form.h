@@ -20,6 +20,7 @@
 #include "ui/program_window.h"
 
 class QAction;
+class QActionGroup;
 class QLabel;
 class QMdiArea;
 class QMdiSubWindow;
@@ -92,8 +93,14 @@ public:
     const QStringList& CreatedWindows() const { return createdWindows_; }
 
     // Start-up options: whether the welcome window is shown when the main window is first shown,
-    // and a project file to open after it (the command line's file).
+    // and a project file to open after it (the command line's file). With the welcome window the
+    // user's settings take part (user_settings.h): the language last chosen, whether to ask for it,
+    // the main window's geometry kept on closing. Without it (tests) they are neither read nor
+    // written.
     void SetShowWelcome(bool show) { showWelcome_ = show; }
+    // Places the main window where the user's settings keep it; false when they keep nothing (the
+    // program then shows it maximised).
+    bool RestoreMainWindowGeometry();
     void SetStartupFile(const QString& fileName) { startupFile_ = fileName; }
     // Whether the start-up steps that follow the first show have run.
     bool StartupDone() const { return startupDone_; }
@@ -146,6 +153,12 @@ private:
     void CreateMenus();
     void CreateSpeedBar();
     void CreateStatusBar();
+    // The Language menu (main_form_language.cpp): one item a language of languages.dat and "ask at
+    // start"; the start-up's language choice with the user's settings.
+    void CreateLanguageMenu();
+    void UpdateLanguageMenu();
+    void ChooseLanguage(int language);
+    void StartLanguage();
     void CreateWindows(const std::vector<WindowEntry>& windows);
     void SetDefaultPrompts();
     void FormShow();
@@ -172,6 +185,8 @@ private:
     QTimer* hintTimer_ = nullptr;
     QMenu* fileMenu_ = nullptr;
     QMenu* recentMenu_ = nullptr;
+    QMenu* languageMenu_ = nullptr;
+    QActionGroup* languageGroup_ = nullptr;
     std::map<std::string, QAction*> actions_;  // by object name
     QAction* recentSeparator_ = nullptr;
 

@@ -106,6 +106,7 @@ void TMainForm::ApplyLanguage() {
     speedBar_->setWindowTitle(WithoutAccelerator(document.Text(205, 7)));
 
     UpdateCaption();
+    UpdateLanguageMenu();
     UpdateUndoTexts();
     liveVerdict_->ApplyLanguage();
     for (ProgramWindow* window : ProgramWindows()) window->ApplyLanguage();
