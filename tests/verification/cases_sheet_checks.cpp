@@ -1,0 +1,159 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Every sheet check kind of the national code on a two-span sheet, designed through the whole
+// calculation, against a hand calculation from the profile's table values.
+#include <algorithm>
+#include <cmath>
+
+#include "design_run.h"
+#include "verification_case.h"
+
+namespace kirvos::verification {
+
+namespace {
+
+Case Row(const std::string& id, const std::string& quantity, const std::string& source, double reference,
+         double kirvos) {
+    Case c;
+    c.id = id;
+    c.quantity = quantity;
+    c.source = source;
+    c.reference = reference;
+    c.kirvos = kirvos;
+    return c;
+}
+
+// Bearing factor of the national code for a bearing width x on a sheet of thickness t.
+double Bearing(double x, double t) {
+    const double F = x / (100 * t);
+    if (x <= 100 * t) return 1 + F;
+    if (x <= 500 * t) return 1.1 + F - 0.1 * F * F;
+    return 3.6;
+}
+
+}  // namespace
+
+Group NationalCodeSheetChecks() {
+    Group g;
+    g.title = "Sheet checks of the national code";
+    g.setting =
+        "Two spans of 3000 mm on 50 mm supports, q = 1.04905 kN/m² (dead load 1.0 and self weight), every factor "
+        "1. Test profile, thickness line 1: t = 0.46 mm, h = 45 mm, M+ = 1.0 kNm/m, M− = 0.9 kNm/m, "
+        "R = 5.0 kN/m at a 40 mm bearing, V = 20 kN/m, I+ = 20 and I− = 14 cm⁴/m (the national code's "
+        "deflection stiffness (2I+ + I−)/3 = 18 cm⁴/m). At B: M = −qL²/8, R = 10qL/8, V = 5qL/8. Bearing factor "
+        "B(x) = 1 + F for x ≤ 100t, 1.1 + F − 0.1F² up to 500t, F = x/(100t); the support resistance R·B(50)/B(40), "
+        "halved at an end support (the sheet reaching less than 1.5h beyond the support's edge). Utilisations in %.";
+    const double L = 3000.0, q = kSelfWeight + 1.0, t = 0.46, ss = 50.0;
+    DesignRun run({0, L, L, 0}, 0);
+    run.Model().Loads.DeadLoad = 1.0;
+    run.Run();
+    const double M = q * L * L / 8, R = 10 * q * L / 8, V = 5 * q * L / 8;
+    const double Mr = 0.9e6, Mr1 = 1.0e6, Vr = 20e3;
+    const double Rr = 5e3 / Bearing(40, t) * Bearing(ss, t);
+    const double e = std::min({ss, 500 * t, 300.0});
+    const double reduced = M - R * e / 4;  // |M'|: the moment reduced over the bearing
+    g.cases.push_back(Row("national-support-moment", "support moment at B (kind 1)",
+                          "|M'|/M− with M' = |M| − R·e/4, e = min(ss, 500t) = 50", 100 * reduced / Mr,
+                          run.CheckValue(1, L, 1)));
+    g.cases.push_back(Row("national-support-moment-value", "reduced support moment M' at B, N·mm",
+                          "M' = −(qL²/8 − R·e/4)", -reduced, run.CheckValue(1, L, 2)));
+    g.cases.push_back(Row("national-support-shear", "shear force at B (kind 2)", "V/Vr = (5qL/8)/20 kN", 100 * V / Vr,
+                          run.CheckValue(2, L, 1)));
+    g.cases.push_back(Row("national-reaction-B", "support reaction at B (kind 3)", "R/(5 kN·B(50)/B(40))", 100 * R / Rr,
+                          run.CheckValue(3, L, 1)));
+    g.cases.push_back(Row("national-reaction-A", "support reaction at the end support A (kind 3)",
+                          "(3qL/8)/(0.5 × 5 kN·B(50)/B(40))", 100 * (3 * q * L / 8) / (0.5 * Rr),
+                          run.CheckValue(3, 0, 1)));
+    g.cases.push_back(Row("national-moment-reaction", "interaction of M and R at B (kind 4)", "(|M'|/M− + R/Rr)/1.3",
+                          100 / 1.3 * (reduced / Mr + R / Rr), run.CheckValue(4, L, 1)));
+    g.cases.push_back(Row("national-moment-shear", "interaction of M and V at B (kind 5)", "(|M'|/M− + V/Vr)/1.3",
+                          100 / 1.3 * (reduced / Mr + V / Vr), run.CheckValue(5, L, 1)));
+    // Span moment: the worse of the sagging peak 9qL²/128 at 3L/8 (a sample) against M+ and the hogging
+    // moment at the sample nearest B away from it, x = L − 75, against M−.
+    const double xh = L - 75;
+    const double hogging = -(3 * q * L * xh / 8 - q * xh * xh / 2);
+    g.cases.push_back(Row("national-span-moment", "span moment (kind 12): the worse of sagging and hogging in the span",
+                          "max((9qL²/128)/M+, |M(L − 75)|/M−), M(x) = 3qLx/8 − qx²/2",
+                          100 * std::max((9 * q * L * L / 128) / Mr1, hogging / Mr), run.CheckValue(12, 0, 1, 1)));
+    // Shear in the span: the sample nearest B away from it, 75 mm before it.
+    g.cases.push_back(Row("national-span-shear", "shear force in the span (kind 13), at L − 75 mm",
+                          "(5qL/8 − 75q)/20 kN", 100 * (V - 75 * q) / Vr, run.CheckValue(13, 0, 1, 1)));
+    // Deflection: the two-span line w(x) = q·x(L³ − 3Lx² + 2x³)/(48EI) at the samples (every 75 mm),
+    // its largest against L/150 (an insulated roof, L ≤ 4500).
+    const double EI = kE * (2 * kIPositive + kINegative) / 3;
+    double w = 0;
+    for (int i = 0; i <= 40; ++i) {
+        const double x = 75.0 * i;
+        w = std::max(w, q * x * (L * L * L - 3 * L * x * x + 2 * x * x * x) / (48 * EI));
+    }
+    g.cases.push_back(Row("national-deflection", "deflection (kind 11), largest sample against L/150",
+                          "max over samples of q·x(L³ − 3Lx² + 2x³)/(48EI) / (L/150)", 100 * w / (L / 150),
+                          run.CheckValue(11, 0, 1, 1)));
+    return g;
+}
+
+Group EnSheetChecks() {
+    Group g;
+    g.title = "Sheet checks of the EN standard: moments, shear, deflection";
+    g.setting =
+        "The two-span sheet of the national code's cases under the EN standard, every factor 1: the support moment is "
+        "the envelope's moment at the support, unreduced; the deflection stiffness is the smaller of I+ and I−, "
+        "14 cm⁴/m. The support reaction and the interactions of this standard are listed below as not yet verified.";
+    const double L = 3000.0, q = kSelfWeight + 1.0;
+    DesignRun run({0, L, L, 0}, 1);
+    run.Model().Loads.DeadLoad = 1.0;
+    run.Run();
+    const double Mr = 0.9e6, Mr1 = 1.0e6, Vr = 20e3, V = 5 * q * L / 8;
+    g.cases.push_back(Row("en-support-moment", "support moment at B (kind 1)", "(qL²/8)/M−", 100 * (q * L * L / 8) / Mr,
+                          run.CheckValue(1, L, 1)));
+    g.cases.push_back(
+        Row("en-support-shear", "shear force at B (kind 2)", "(5qL/8)/Vr", 100 * V / Vr, run.CheckValue(2, L, 1)));
+    const double xh = L - 75;
+    const double hogging = -(3 * q * L * xh / 8 - q * xh * xh / 2);
+    g.cases.push_back(Row("en-span-moment", "span moment (kind 12): the worse of sagging and hogging in the span",
+                          "max((9qL²/128)/M+, |M(L − 75)|/M−)",
+                          100 * std::max((9 * q * L * L / 128) / Mr1, hogging / Mr), run.CheckValue(12, 0, 1, 1)));
+    g.cases.push_back(Row("en-span-shear", "shear force in the span (kind 13), at L − 75 mm", "(5qL/8 − 75q)/Vr",
+                          100 * (V - 75 * q) / Vr, run.CheckValue(13, 0, 1, 1)));
+    const double EI = kE * kINegative;
+    double w = 0;
+    for (int i = 0; i <= 40; ++i) {
+        const double x = 75.0 * i;
+        w = std::max(w, q * x * (L * L * L - 3 * L * x * x + 2 * x * x * x) / (48 * EI));
+    }
+    g.cases.push_back(Row("en-deflection", "deflection (kind 11), largest sample against L/150",
+                          "max over samples of q·x(L³ − 3Lx² + 2x³)/(48EI) / (L/150), I = I−", 100 * w / (L / 150),
+                          run.CheckValue(11, 0, 1, 1)));
+    return g;
+}
+
+Group PendingCases() {
+    Group g;
+    g.title = "Listed, not yet verified";
+    g.setting =
+        "These rows name reference cases the manual is to hold. Their Kirvos rules are being changed or are not "
+        "built yet, so no numbers are stated for them.";
+    auto pending = [&](const std::string& id, const std::string& quantity, const std::string& source) {
+        Case c;
+        c.id = id;
+        c.quantity = quantity;
+        c.source = "not yet verified: " + source;
+        c.pending = true;
+        g.cases.push_back(c);
+    };
+    pending("en-support-checks", "support reaction, M–R and M–V interaction under the EN standard",
+            "the EN support rules are being revised");
+    pending("en-fasteners", "EN 1993-1-3 fastener resistances (bearing, net section, pull-through, pull-out)",
+            "the EN fastener rules are being revised");
+    pending("effective-section-35-207", "effective section of the 35/207 profile against its published table",
+            "the program takes its section values from the profile catalogue (written by the data generator in "
+            "tools/); its own effective-section calculation is not built yet");
+    pending("effective-width-example-a",
+            "effective width ρ = 0.574, be = 2 × 11.3 mm, 0.51 mm sheet of the "
+            "published EN worked example A",
+            "the program's own effective-section calculation is not built yet");
+    pending("load-span-table", "a load-span table against a published one via its implied resistances",
+            "the published table's implied resistances are not entered as a profile of the catalogue yet");
+    return g;
+}
+
+}  // namespace kirvos::verification
