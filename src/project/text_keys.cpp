@@ -112,6 +112,7 @@ constexpr TextKeyRange kKeys[] = {
     {U, 209, 1, 2, false, "", "main window: Language menu and its ask-at-start item (also the welcome window's box)"},
     {U, 211, 1, 16, false, "", "main window: speed button hints"},
     {U, 212, 1, 2, false, "", "main window: live verdict without a design, and its hint"},
+    {U, 213, 1, 1, false, "", "main window: status bar confirmation of a file written (%1 the file)"},
     {B, 221, 1, 7, false, "", "structure picture: load band labels by load kind (4 to 7 wind cases)"},
     {B, 241, 1, 10, false, "", "load-span table: title and basis labels (profile, standard, load, supports)"},
     {B, 241, 11, 19, false, "", "load-span table: partial factor and span pattern labels"},

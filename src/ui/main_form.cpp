@@ -19,6 +19,7 @@
 #include <QPrinter>
 #include <QProcess>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QStatusBar>
@@ -92,6 +93,8 @@ TMainForm::TMainForm(const std::string& programPath, std::vector<WindowEntry> wi
         UpdateCommandStates();
     });
     connect(&document, &ProjectDocument::fileNameChanged, this, &TMainForm::UpdateCaption);
+    // The title's "[*]" shows the unsaved changes (Qt's modified mark).
+    connect(&document, &ProjectDocument::modifiedChanged, this, &TMainForm::setWindowModified);
     connect(&document, &ProjectDocument::languageChanged, this, &TMainForm::ApplyLanguage);
     connect(&document.UndoStack(), &QUndoStack::indexChanged, this, &TMainForm::UpdateUndoTexts);
     connect(&document.UndoStack(), &QUndoStack::canUndoChanged, this, &TMainForm::UpdateUndoTexts);
@@ -450,12 +453,8 @@ bool TMainForm::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void TMainForm::closeEvent(QCloseEvent* event) {
-    if (document_->IsModified()) {
-        if (!MaySetProjectAside()) {
-            event->ignore();
-            return;
-        }
-    } else if (!prompts_.confirmClose()) {
+    // Only unsaved changes are worth a question; an unchanged project closes at once.
+    if (!MaySetProjectAside()) {
         event->ignore();
         return;
     }
@@ -488,7 +487,10 @@ void TMainForm::SetDefaultPrompts() {
     prompts_.saveFileName = [this](const QString& title, const QString& start, const QString& filter) {
         QFileDialog dialog(this, title, start, filter);
         dialog.setAcceptMode(QFileDialog::AcceptSave);
-        dialog.setDefaultSuffix(QStringLiteral("ws1"));
+        // A name typed without an extension takes the filter's first one (a report .pdf, a drawing
+        // .dxf, a project .ws1).
+        const QRegularExpressionMatch suffix = QRegularExpression(QStringLiteral("\\*\\.(\\w+)")).match(filter);
+        if (suffix.hasMatch()) dialog.setDefaultSuffix(suffix.captured(1));
         if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return QString();
         return dialog.selectedFiles().first();
     };
@@ -503,10 +505,6 @@ void TMainForm::SetDefaultPrompts() {
         if (box.clickedButton() == save) return SaveChoice::Save;
         if (box.clickedButton() == discard) return SaveChoice::Discard;
         return SaveChoice::Cancel;
-    };
-    prompts_.confirmClose = [this] {
-        return QMessageBox::question(this, document_->Text(111, 2), document_->Text(308, 1),
-                                     QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
     };
     prompts_.message = [this](QMessageBox::Icon icon, const QString& caption, const QString& text) {
         QMessageBox box(icon, caption, text, QMessageBox::Ok, this);

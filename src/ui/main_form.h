@@ -50,8 +50,6 @@ struct MainFormPrompts {
     std::function<QString(const QString& title, const QString& start, const QString& filter)> saveFileName;
     // The project has unsaved changes: save them, discard them, or cancel the command.
     std::function<SaveChoice()> saveChanges;
-    // The close query of an unchanged project: true closes.
-    std::function<bool()> confirmClose;
     // A message box with the icon, caption and text.
     std::function<void(QMessageBox::Icon icon, const QString& caption, const QString& text)> message;
     // Shows the welcome window modally.
@@ -136,6 +134,11 @@ public:
     void ApplyLanguage();
     void UpdateCaption();
     void UpdateStatusBar();
+    // Where a file dialog starts: the current project's folder, else the folder last used, else the
+    // user's documents folder.
+    QString DialogFolder() const;
+    // A short confirmation in the status bar's hint panel (a file written), gone after a while.
+    void ShowStatusMessage(const QString& text);
 
     // The window layout as written by Save window layout (one record a child window).
     void BuildWindowLayout(DOFvektori& layout) const;
@@ -169,7 +172,8 @@ private:
     // Asks to save unsaved changes; false when the command is to stop.
     bool MaySetProjectAside();
     bool OpenFile(const QString& fileName);
-    QString DialogFolder() const;
+    // Remembers the folder of a file opened or saved, for the next file dialog.
+    void KeepDialogFolder(const QString& fileName);
     void ShowHint(const QString& hint);
     void ShowMessage(QMessageBox::Icon icon, const QString& caption, const QString& text);
     QAction* MakeAction(const char* objectName, const char* icon = nullptr);

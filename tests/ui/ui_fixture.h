@@ -116,7 +116,6 @@ struct MainFormFixture {
             qWarning("unexpected save-changes question");
             return SaveChoice::Cancel;
         };
-        prompts.confirmClose = [] { return true; };
         prompts.openUrl = [this](const QUrl& url) {
             openedUrls << url;
             return true;

@@ -119,7 +119,6 @@ private slots:
         auto start = [&](auto answer) {
             auto form = std::make_unique<TMainForm>(data_.filePath(QStringLiteral("kirvos")).toStdString(),
                                                     std::vector<WindowEntry>{});
-            form->Prompts().confirmClose = [] { return true; };
             form->Prompts().welcome = [&, answer](TWelcomeFRM& welcome) {
                 ++welcomed;
                 answer(welcome);
