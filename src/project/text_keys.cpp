@@ -106,6 +106,7 @@ constexpr TextKeyRange kKeys[] = {
     {U, 204, 1, 5, false, "", "main window: Results menu and its items"},
     {U, 205, 1, 7, false, "", "main window: Windows menu and its items"},
     {U, 205, 8, 8, false, "", "main window: Windows menu switch of the live verdict"},
+    {U, 205, 9, 9, false, "", "main window: Windows menu, Tile"},
     {U, 206, 1, 3, false, "", "main window: Tools menu and its items"},
     {U, 207, 1, 3, false, "", "main window: Help menu and its items"},
     {U, 208, 1, 3, false, "", "main window: Edit menu, Undo and Redo (each followed by the command's name)"},

@@ -173,6 +173,7 @@ void TMainForm::CreateActions() {
 
     bind(MakeAction("WindowsDefaultLayoutItem"), [this] { ApplyWindowLayout(); });
     bind(MakeAction("WindowsCascadeItem"), [this] { CascadeWindows(); });
+    bind(MakeAction("WindowsTileItem"), [this] { mdiArea_->tileSubWindows(); });
     bind(MakeAction("WindowsRefreshItem"), [this] { RefreshWindows(); });
     bind(MakeAction("WindowsSaveLayoutItem"), [this] { SaveWindowLayout(); });
     bind(MakeAction("WindowsArrangeIconsItem"), [this] { ArrangeIcons(); });
@@ -224,9 +225,13 @@ void TMainForm::CreateMenus() {
     bar->addAction(actions_.at("DesignMenuItem"));
     add(menu("ResultsMenu"),
         {"ResultsStructureItem", "ResultsCurvesItem", "ResultsUtilisationsItem", nullptr, "ResultsLoadSpanTableItem"});
-    add(menu("WindowsMenu"), {"WindowsDefaultLayoutItem", "WindowsCascadeItem", "WindowsRefreshItem",
-                              "WindowsSaveLayoutItem", "WindowsArrangeIconsItem", nullptr, "WindowsSpeedBarItem",
-                              "WindowsLiveVerdictItem"});
+    QMenu* windowsMenu = menu("WindowsMenu");
+    add(windowsMenu, {"WindowsDefaultLayoutItem", "WindowsCascadeItem", "WindowsTileItem", "WindowsRefreshItem",
+                      "WindowsSaveLayoutItem", "WindowsArrangeIconsItem", nullptr, "WindowsSpeedBarItem",
+                      "WindowsLiveVerdictItem"});
+    // Below these, the list of the child windows, made anew whenever the menu opens.
+    windowListSeparator_ = windowsMenu->addSeparator();
+    connect(windowsMenu, &QMenu::aboutToShow, this, &TMainForm::UpdateWindowList);
     add(menu("ToolsMenu"), {"ToolsCalculatorItem", "ToolsNotepadItem"});
     CreateLanguageMenu();
     add(menu("HelpMenu"), {"HelpContentsItem", nullptr, "HelpAboutItem"});
@@ -369,7 +374,7 @@ void TMainForm::UpdateCommandStates() {
     enable("DiaphragmSB", model.DiaphragmOn == 1 && CommandWindow(MainCommand::Diaphragm) != nullptr);
     bool anyChild = false;
     for (int code = 1; code <= 6; ++code) anyChild = anyChild || ChildWindow(code) != nullptr;
-    for (const char* name : {"WindowsDefaultLayoutItem", "WindowsCascadeItem", "WindowsRefreshItem",
+    for (const char* name : {"WindowsDefaultLayoutItem", "WindowsCascadeItem", "WindowsTileItem", "WindowsRefreshItem",
                              "WindowsSaveLayoutItem", "WindowsArrangeIconsItem"}) {
         enable(name, anyChild);
     }

@@ -125,6 +125,8 @@ public:
     void ApplyWindowLayout();
     void SaveWindowLayout();
     void CascadeWindows();
+    // The Windows menu's list of the child windows: one item each, the active one checked.
+    void UpdateWindowList();
     void ArrangeIcons();
     void RefreshWindows();
     void SetSpeedBarVisible(bool visible);
@@ -193,6 +195,7 @@ private:
     QActionGroup* languageGroup_ = nullptr;
     std::map<std::string, QAction*> actions_;  // by object name
     QAction* recentSeparator_ = nullptr;
+    QAction* windowListSeparator_ = nullptr;
 
     struct ChildSlot {
         QWidget* window = nullptr;

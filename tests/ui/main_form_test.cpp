@@ -253,6 +253,31 @@ private slots:
         QCOMPARE(form.ChildFrame(1)->pos(), QPoint(0, 15));
     }
 
+    // The Windows menu lists the child windows (the active one checked) and brings the chosen one
+    // back; Tile lays the windows side by side.
+    void WindowsMenuListsTheWindows() {
+        test::MainFormFixture f(SixChildren());
+        auto* menu = f.form->menuBar()->findChild<QMenu*>("WindowsMenu");
+        emit menu->aboutToShow();
+        QStringList listed;
+        for (QAction* action : menu->actions()) {
+            if (action->objectName().startsWith("WindowListItem")) listed << action->objectName();
+        }
+        QCOMPARE(listed.size(), 6);
+        QVERIFY(f.form->ChildFrame(kCurvesWindow)->isMinimized());
+        menu->findChild<QAction*>("WindowListItem5")->trigger();
+        QVERIFY(!f.form->ChildFrame(kCurvesWindow)->isMinimized());
+        QCOMPARE(f.form->MdiArea().activeSubWindow(), f.form->ChildFrame(kCurvesWindow));
+        emit menu->aboutToShow();  // made anew, not added to
+        QCOMPARE(menu->findChildren<QAction*>(QRegularExpression("^WindowListItem")).size(), 6);
+        QVERIFY(menu->findChild<QAction*>("WindowListItem5")->isChecked());
+        Action(*f.form, "WindowsTileItem")->trigger();
+        const QRect area = f.form->MdiArea().viewport()->rect();
+        for (QMdiSubWindow* frame : f.form->MdiArea().subWindowList()) {
+            if (frame->isVisible() && !frame->isMinimized()) QVERIFY(area.contains(frame->geometry()));
+        }
+    }
+
     void ChildWindowsCloseToAnIconAndComeBackOnTheirCommand() {
         test::MainFormFixture f(SixChildren());
         QMdiSubWindow* spans = f.form->ChildFrame(kSpansWindow);
