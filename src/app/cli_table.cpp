@@ -296,6 +296,7 @@ const char* StatusMessage(int status) {
     case kTableBadDivisor: return "bad deflection limit";
     case kTableCancelled: return "cancelled";
     case kTableBadFactors: return "a partial or combination factor of the standard is outside its range";
+    case kTableNoMass: return "the profile gives no mass (self weight) for a thickness asked for";
     default: return "failed";
     }
 }

@@ -5,6 +5,7 @@
 #include <numeric>
 
 #include "design/checks_hook.h"
+#include "design/member_peaks.h"
 #include "project/project_model.h"
 
 namespace kirvos {
@@ -20,8 +21,15 @@ constexpr int kForceStride = 7;       // t, N, Vy, Vz, T, My, Mz
 
 }  // namespace
 
-SampleTable::SampleTable(const KAIKKI_data& model, int kind) : kind_(kind) {
-    const FEM_kaikki& fem = kind == VerhoKayratVektori::kService ? model.ServiceModel : model.UltimateModel;
+SampleTable::SampleTable(const KAIKKI_data& model, int kind) : kind_(kind) { Build(model, nullptr); }
+
+SampleTable::SampleTable(const KAIKKI_data& model, int kind, const std::vector<std::vector<double>>& positions)
+    : kind_(kind) {
+    Build(model, &positions);
+}
+
+void SampleTable::Build(const KAIKKI_data& model, const std::vector<std::vector<double>>* positions) {
+    const FEM_kaikki& fem = kind_ == VerhoKayratVektori::kService ? model.ServiceModel : model.UltimateModel;
     const ElementtiVektori& elements = model.Elements;
 
     // Envelope order: ascending part, then element, members of equal key in member table order.
@@ -36,19 +44,29 @@ SampleTable::SampleTable(const KAIKKI_data& model, int kind) : kind_(kind) {
     });
 
     const double spacing = model.Spans.TotalLength() / kIntervalsOverLength;
-    std::vector<int> intervals;
     first_.push_back(0);
     for (const int i : order) {
         const int number = fem.Members.Int(i, 0);
         double start = 0.0, end = 0.0;
         elements.ElementExtent(number, start, end);
         const double L = fem.MemberLength(number);
-        int n = spacing > 0.0 ? static_cast<int>(std::floor(L / spacing)) : 2;
-        n = std::max(n, 2);
         memberNumber_.push_back(number);
         part_.push_back(partOf[i]);
-        intervals.push_back(n);
-        for (int p = 0; p <= n; ++p) x_.push_back(start + p * L / n);
+        const std::size_t m = memberNumber_.size() - 1;
+        if (positions != nullptr) {
+            const std::vector<double> none;
+            for (const double t : m < positions->size() ? (*positions)[m] : none) {
+                t_.push_back(t);
+                x_.push_back(start + t * L);
+            }
+        } else {
+            int n = spacing > 0.0 ? static_cast<int>(std::floor(L / spacing)) : 2;
+            n = std::max(n, 2);
+            for (int p = 0; p <= n; ++p) {
+                t_.push_back(static_cast<double>(p) / n);
+                x_.push_back(start + p * L / n);
+            }
+        }
         first_.push_back(static_cast<int>(x_.size()));
     }
 
@@ -64,9 +82,9 @@ SampleTable::SampleTable(const KAIKKI_data& model, int kind) : kind_(kind) {
     for (std::size_t c = 0; c < loadCaseNumber_.size(); ++c) {
         for (int m = 0; m < Members(); ++m) {
             const int count = SampleCount(m);
-            const int n = intervals[static_cast<std::size_t>(m)];
+            if (count == 0) continue;
             buffer.assign(static_cast<std::size_t>(count * stride), 0.0);
-            for (int p = 0; p < count; ++p) buffer[static_cast<std::size_t>(p * stride)] = static_cast<double>(p) / n;
+            for (int p = 0; p < count; ++p) buffer[static_cast<std::size_t>(p * stride)] = t_[first_[m] + p];
             double* primary = &primary_[c * samples + static_cast<std::size_t>(first_[m])];
             if (kind_ == VerhoKayratVektori::kService) {
                 fem.MemberDisplacements(memberNumber_[m], loadCaseNumber_[c], ends, buffer.data(), count, stride);
@@ -83,14 +101,30 @@ SampleTable::SampleTable(const KAIKKI_data& model, int kind) : kind_(kind) {
     }
 }
 
+void CombinationFactors(const DOFlukuparivektori& combination, const std::vector<int>& loadCases,
+                        std::vector<std::pair<int, double>>& factors) {
+    // Both lists ascend: one merge instead of a search per load case.
+    factors.clear();
+    const std::vector<int>& keys = combination.Keys();
+    std::size_t k = 0;
+    for (std::size_t c = 0; c < loadCases.size() && k < keys.size(); ++c) {
+        while (k < keys.size() && keys[k] < loadCases[c]) ++k;
+        if (k < keys.size() && keys[k] == loadCases[c]) {
+            const double factor = combination.ValueAt(static_cast<int>(k));
+            if (factor != 0.0) factors.emplace_back(static_cast<int>(c), factor);
+        }
+    }
+}
+
 void SampleTable::Combine(const DOFlukuparivektori& combination, std::vector<double>& primary,
                           std::vector<double>& secondary) const {
     const std::size_t samples = x_.size();
     primary.assign(samples, 0.0);
     secondary.assign(kind_ == VerhoKayratVektori::kService ? 0 : samples, 0.0);
-    double factor = 0.0;
-    for (std::size_t c = 0; c < loadCaseNumber_.size(); ++c) {
-        if (!combination.Find(loadCaseNumber_[c], factor) || factor == 0.0) continue;
+    thread_local std::vector<std::pair<int, double>> factors;
+    CombinationFactors(combination, loadCaseNumber_, factors);
+    for (const auto& [index, factor] : factors) {
+        const std::size_t c = static_cast<std::size_t>(index);
         const double* p = &primary_[c * samples];
         for (std::size_t s = 0; s < samples; ++s) primary[s] += factor * p[s];
         if (!secondary.empty()) {
@@ -160,57 +194,83 @@ struct Extremes {
         }
     }
 
-    void Write(const KAIKKI_data& model, const SampleTable& table, VerhoKayratVektori& envelope) const {
+    // The envelope records of the table's points, with the points of the peak table (the true extremes
+    // between the samples, flagged as such) merged into each member's run in order of x.
+    void Write(const KAIKKI_data& model, const SampleTable& table, const SampleTable& peaks,
+               const Extremes& peakExtremes, VerhoKayratVektori& envelope) const {
         if (!filled) return;
         int integers[Envelope::kIntegerFields] = {};
         double reals[Envelope::kRealFields] = {};
         integers[Envelope::kLimitState] = table.Kind();
+        auto add = [&](const Extremes& from, const SampleTable& where, int s, int point) {
+            reals[Envelope::kX] = where.X(s);
+            reals[Envelope::kMin] = from.min1[s];
+            reals[Envelope::kMax] = from.max1[s];
+            reals[Envelope::kShearMin] = from.min2.empty() ? 0.0 : from.min2[s];
+            reals[Envelope::kShearMax] = from.max2.empty() ? 0.0 : from.max2[s];
+            integers[Envelope::kPoint] = point;
+            envelope.Add(nullptr, reals, integers);
+        };
         for (int m = 0; m < table.Members(); ++m) {
             integers[Envelope::kPart] = table.PartNumber(m);
             integers[Envelope::kElement] = table.MemberNumber(m);
             integers[Envelope::kSpan] = SpanOfElement(model, table.MemberNumber(m));
+            int q = peakExtremes.filled && m < peaks.Members() ? peaks.FirstSample(m) : 0;
+            const int qEnd = peakExtremes.filled && m < peaks.Members() ? q + peaks.SampleCount(m) : 0;
             for (int s = table.FirstSample(m); s < table.FirstSample(m) + table.SampleCount(m); ++s) {
-                reals[Envelope::kX] = table.X(s);
-                reals[Envelope::kMin] = min1[s];
-                reals[Envelope::kMax] = max1[s];
-                reals[Envelope::kShearMin] = min2.empty() ? 0.0 : min2[s];
-                reals[Envelope::kShearMax] = max2.empty() ? 0.0 : max2[s];
-                envelope.Add(nullptr, reals, integers);
+                for (; q < qEnd && peaks.X(q) < table.X(s); ++q) add(peakExtremes, peaks, q, Envelope::kPeakPoint);
+                add(*this, table, s, Envelope::kSamplePoint);
             }
+            for (; q < qEnd; ++q) add(peakExtremes, peaks, q, Envelope::kPeakPoint);
         }
     }
 };
+
+// The envelope of one limit state: every combination sampled, its peaks between the samples followed,
+// and the values of every combination at the peaks' places gathered in a second, short pass.
+// each(i, primary, secondary) runs after combination i is sampled (the per-combination checks).
+template <typename Each>
+int FillEnvelope(KAIKKI_data& model, int kind, const DOFlukupariJoukko& combinations, VerhoKayratVektori& envelope,
+                 const std::atomic<bool>* cancel, Each each) {
+    auto stop = [cancel] { return cancel != nullptr && cancel->load(std::memory_order_relaxed); };
+    std::vector<double> primary, secondary;
+    const SampleTable table(model, kind);
+    MemberPeaks peaks(model, table);
+    Extremes extremes;
+    for (int i = 0; i < combinations.Count(); ++i) {
+        if (stop()) return -1;
+        const DOFlukuparivektori& combination = combinations.Map(i);
+        table.Combine(combination, primary, secondary);
+        each(i, table, primary, secondary);
+        extremes.Update(primary, secondary);
+        peaks.Track(combination, table, primary);
+    }
+    const SampleTable peakTable(model, kind, peaks.Positions(table));
+    Extremes peakExtremes;
+    for (int i = 0; i < combinations.Count() && peakTable.Samples() > 0; ++i) {
+        if (stop()) return -1;
+        peakTable.Combine(combinations.Map(i), primary, secondary);
+        peakExtremes.Update(primary, secondary);
+    }
+    extremes.Write(model, table, peakTable, peakExtremes, envelope);
+    return 0;
+}
 
 }  // namespace
 
 int BuildEnvelopes(KAIKKI_data& model, const std::atomic<bool>* cancel) {
     model.ServiceEnvelope.Clear();
     model.UltimateEnvelope.Clear();
-    std::vector<double> primary, secondary;
-    auto stop = [cancel] { return cancel != nullptr && cancel->load(std::memory_order_relaxed); };
-
-    {
-        const SampleTable table(model, VerhoKayratVektori::kService);
-        Extremes extremes;
-        for (int i = 0; i < model.ServiceCombinations.Count(); ++i) {
-            if (stop()) return -1;
-            table.Combine(model.ServiceCombinations.Map(i), primary, secondary);
-            extremes.Update(primary, secondary);
-        }
-        extremes.Write(model, table, model.ServiceEnvelope);
+    auto none = [](int, const SampleTable&, const std::vector<double>&, const std::vector<double>&) {};
+    if (FillEnvelope(model, VerhoKayratVektori::kService, model.ServiceCombinations, model.ServiceEnvelope, cancel,
+                     none) != 0) {
+        return -1;
     }
-
-    const SampleTable table(model, VerhoKayratVektori::kUltimate);
-    Extremes extremes;
     CombinationChecks checks(model);
-    for (int i = 0; i < model.UltimateCombinations.Count(); ++i) {
-        if (stop()) return -1;
-        table.Combine(model.UltimateCombinations.Map(i), primary, secondary);
-        checks.Check(i, table, primary, secondary);
-        extremes.Update(primary, secondary);
-    }
-    extremes.Write(model, table, model.UltimateEnvelope);
-    return 0;
+    return FillEnvelope(model, VerhoKayratVektori::kUltimate, model.UltimateCombinations, model.UltimateEnvelope,
+                        cancel,
+                        [&checks](int i, const SampleTable& table, const std::vector<double>& primary,
+                                  const std::vector<double>& secondary) { checks.Check(i, table, primary, secondary); });
 }
 
 namespace {

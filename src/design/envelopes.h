@@ -7,6 +7,7 @@
 // are in N, N*mm and mm per metre of sheet width; a sagging moment is positive.
 
 #include <atomic>
+#include <utility>
 #include <vector>
 
 namespace kirvos {
@@ -22,6 +23,9 @@ class SampleTable {
 public:
     // kind 2: deflections of ServiceModel; kind 1: moments and shear forces of UltimateModel.
     SampleTable(const KAIKKI_data& model, int kind);
+    // The same members in the same order, sampled instead at the given relative positions (0..1,
+    // ascending; one list per member in envelope order, possibly empty).
+    SampleTable(const KAIKKI_data& model, int kind, const std::vector<std::vector<double>>& positions);
 
     int Kind() const { return kind_; }
     int Members() const { return static_cast<int>(memberNumber_.size()); }
@@ -31,6 +35,7 @@ public:
     int FirstSample(int m) const { return first_[m]; }
     int SampleCount(int m) const { return first_[m + 1] - first_[m]; }
     double X(int s) const { return x_[s]; }
+    double T(int s) const { return t_[s]; }  // relative position along the member
 
     // Sums factor x result over the load cases of the combination with a non-zero factor, in the
     // model's load case order: primary (deflection or moment) and secondary (shear; ultimate only).
@@ -45,15 +50,23 @@ public:
                          VerhoKayratVektori& endForces) const;
 
 private:
+    void Build(const KAIKKI_data& model, const std::vector<std::vector<double>>* positions);
+
     int kind_;
     std::vector<int> memberNumber_;
     std::vector<int> part_;
     std::vector<int> first_;        // first sample of each member, plus one past the last
     std::vector<double> x_;
+    std::vector<double> t_;
     std::vector<int> loadCaseNumber_;  // model load case order
     std::vector<double> primary_;      // [load case][sample]
     std::vector<double> secondary_;    // [load case][sample], ultimate only
 };
+
+// The non-zero factors of the combination as (index into loadCases, factor), in the order of loadCases
+// (ascending load case numbers, as the model lists them).
+void CombinationFactors(const DOFlukuparivektori& combination, const std::vector<int>& loadCases,
+                        std::vector<std::pair<int, double>>& factors);
 
 // Empties both envelopes and fills them from every combination; runs CheckCombination for every
 // ultimate combination with its member end forces. Serviceability combinations come first.

@@ -2,6 +2,7 @@
 
 #include "design/diaphragm_checks.h"
 #include "design/load_combinations.h"
+#include "design/sheet_properties.h"
 #include "project/factor_ranges.h"
 #include "project/geometry_ranges.h"
 #include "project/input_messages.h"
@@ -32,6 +33,20 @@ int DesignInputRefusal(const KAIKKI_data& model, std::string& message) {
         if (index == -1 || (index >= 0 && index < fasteners.Count())) continue;
         message = FastenerIndexMessage(model.Texts, place, index, fasteners.Count());
         return -1;
+    }
+    // Under EN 1993-1-3 an end support bears with the profile's tested or calculated end-support
+    // value (category 1); none is derived from the intermediate one.
+    if (model.StandardIndex == 1) {
+        if (const ProfiiliArvot* data = SelectedProfileData(model)) {
+            constexpr int kCoreThickness = 12, kEndSupport = 53;
+            for (int line = 1; line <= data->LineCount(kCoreThickness); ++line) {
+                if (ProfileValue(data, kEndSupport, line) > 0.0) continue;
+                const int selected = model.Profiles.SelectedProfile;
+                message = EndSupportValueMessage(model.Texts, selected >= 0 ? model.Profiles.Text(selected, 0) : "",
+                                                 ProfileValue(data, kCoreThickness, line));
+                return -1;
+            }
+        }
     }
     return DiaphragmDataError(model, message);
 }

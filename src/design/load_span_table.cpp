@@ -26,6 +26,7 @@ constexpr long kLastStep = static_cast<long>(kLoadSearchLimit) * kStepsPerUnit;
 constexpr long kDefaultFirstProbe = kStepsPerUnit;  // 1 kN/m2 when nothing better is known
 
 constexpr int kThicknessGroup = 11;
+constexpr int kMassGroup = 21;  // kg/m2 per thickness line
 constexpr int kStrengthTarget = -1;  // the strength checks; 0, 1, ... the deflection divisors
 
 double StepLoad(long step) { return static_cast<double>(step) / kStepsPerUnit; }
@@ -244,6 +245,11 @@ int CheckRequest(const LoadSpanRequest& request, const ProfiiliArvot& data) {
     if (!cantilever || request.cantilever > shortest) return kTableBadCantilever;
     for (double n : request.deflectionDivisors) {
         if (!(n > 0.0)) return kTableBadDivisor;
+    }
+    // The table adds the sheet's own weight to the tabulated load; without a mass the analysis would
+    // carry a stand-in weight that the table could not state.
+    for (int line : request.thicknesses) {
+        if (!(ProfileValue(&data, kMassGroup, line) > 0.0)) return kTableNoMass;
     }
     return kTableBuilt;
 }

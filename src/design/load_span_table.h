@@ -74,6 +74,7 @@ enum LoadSpanStatus {
     kTableBadDivisor = -9,     // a deflection divisor not above 0
     kTableCancelled = -10,     // the caller's cancel flag was set
     kTableBadFactors = -11,    // a factor of the standard or of the request outside its range
+    kTableNoMass = -12,        // the profile gives no mass for a thickness asked for: no self weight known
 };
 
 // One limit of one cell.

@@ -139,6 +139,9 @@ struct SupportPlace {
     double t = 0.0;  // core thickness, mm
     SupportData support;
     double MrPositive = 0.0, MrNegative = 0.0, Rr = 0.0, Vr = 0.0;
+    // Under EN 1993-1-3 at an intermediate support the web crippling resistance depends on the
+    // combination's shears through la: Rr = RrPerFactor * CripplingFactor(la, t). 0 elsewhere (Rr holds).
+    double RrPerFactor = 0.0;
     InteractionLimit limit;
     ConnectionPlace fastening;
 };
@@ -157,6 +160,12 @@ SupportPlace PrepareSupportPlace(const KAIKKI_data& model, int partIndex, int j,
     place.MrPositive = SheetResistance(model, partIndex, Profile::kPositiveMomentResistance, &support) * 1e6;
     place.MrNegative = SheetResistance(model, partIndex, Profile::kNegativeMomentResistance, &support) * 1e6;
     place.Rr = SheetResistance(model, partIndex, Profile::kSupportResistance, &support) * 1e3;
+    if (model.StandardIndex == 1 && place.t > 0.0 && !BearsAsEndSupport(model, support)) {
+        SupportData shortest = support;
+        shortest.shearAsymmetry = 1.0;  // la = 10 mm
+        place.RrPerFactor = SheetResistance(model, partIndex, Profile::kSupportResistance, &shortest) * 1e3 /
+                            CripplingFactor(CripplingBearingLength(support.width, 1.0), place.t);
+    }
     place.Vr = SheetResistance(model, partIndex, Profile::kShearResistance, &support) * 1e3;
     place.limit = PrepareInteractionLimit(SelectedProfileData(model), ThicknessLine(parts, partIndex));
     place.fastening = PrepareConnection(model, 0.0, Connection::kSupportPlace, partIndex);
@@ -172,7 +181,12 @@ void SupportChecks(KAIKKI_data& model, const SupportPlace& place, int number, in
     const double ss = place.support.width;
 
     const double Mr = M < 0.0 ? place.MrNegative : place.MrPositive;
-    const double Rr = place.Rr;
+    double Rr = place.Rr;
+    if (place.RrPerFactor > 0.0) {
+        const double width = std::min(ss, kLongestBearing);
+        Rr = place.RrPerFactor *
+             CripplingFactor(CripplingBearingLength(width, ShearAsymmetry(end.shearLeft, end.shearRight)), t);
+    }
     const double Vr = place.Vr;
     const bool hasM = Mr > 0.0, hasR = Rr > 0.0, hasV = Vr > 0.0;
 
@@ -200,9 +214,11 @@ void SupportChecks(KAIKKI_data& model, const SupportPlace& place, int number, in
         const double limit = place.limit.At(&support);
         Store(model, number, Check::kMomentReaction, 0, x,
               hasM && hasR && limit > 0.0 ? (rm + rr) * 100.0 / limit : 0.0, rm + rr, M, R);
-        const double sum = rm * rm + rv * rv;
-        // Shear below half the resistance does not reduce the moment resistance (EN 1993-1-3 6.1.10);
-        // above it, the quadratic sum stands for (6.27) on the safe side.
+        // EN 1993-1-3 6.1.10 (6.27) with N = 0 and no flange resistance Mf,Rd given by the profile:
+        // M/MRd + (2 V/Vw,Rd - 1)^2 <= 1. Shear below half the resistance does not reduce the moment
+        // resistance, and the moment alone is the support-moment check.
+        const double shearTerm = rv >= 0.5 ? (2.0 * rv - 1.0) * (2.0 * rv - 1.0) : 0.0;
+        const double sum = rm + shearTerm;
         Store(model, number, Check::kMomentShear, 0, x, hasM && hasV && rv >= 0.5 ? sum * 100.0 : 0.0, sum, M, V,
               hasM && hasV ? rv : 0.0);
     }

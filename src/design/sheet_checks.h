@@ -21,6 +21,9 @@ struct SupportData {
     double overhang = 0.0;    // c, how far the sheet reaches beyond the support edge, mm
     bool doubled = false;     // sheets doubled over the support (support with a short piece)
     double ratio = 0.0;       // x of the interaction limit table (|M / Mr| in %)
+    // betaV of EN 1993-1-3 6.1.7.3: (|V1| - |V2|) / (|V1| + |V2|) of the shears on the two sides of
+    // the support, |V1| >= |V2|; 0 where they are equal (the bearing length is then the width).
+    double shearAsymmetry = 0.0;
     double spanLength = 0.0;  // Ls of the diaphragm resistances, mm
 };
 
@@ -29,6 +32,22 @@ struct SupportData {
 // material factor of the kind. support may be null. An index outside SheetParts, or a missing
 // profile value, gives 0.
 double SheetResistance(const KAIKKI_data& model, int partIndex, int kind, const SupportData* support);
+
+// Support widths count up to this in the support resistances, mm.
+inline constexpr double kLongestBearing = 300.0;
+
+// Web crippling under EN 1993-1-3 6.1.7.3 (the standard with one leading variable load). The
+// bearing-length factor of (6.18), 0.5 + sqrt(0.02 la / t), for a bearing length la and a core
+// thickness t (both mm, t > 0).
+double CripplingFactor(double la, double t);
+// The effective bearing length la of an intermediate support (category 2) of width ss: ss for
+// betaV <= 0.2, 10 mm for betaV >= 0.3, linear in betaV between.
+double CripplingBearingLength(double ss, double betaV);
+// Whether the sheet ends within 1.5 h of the support (category 1, an end support) for the selected
+// profile of height h.
+bool BearsAsEndSupport(const KAIKKI_data& model, const SupportData& support);
+// betaV of the shears on the two sides of a support (any signs); 0 when both are 0.
+double ShearAsymmetry(double shearLeft, double shearRight);
 
 // Limit of the moment-reaction interaction where the profile gives none (EN 1993-1-3 6.1.11
 // (6.28c)).

@@ -26,7 +26,6 @@ constexpr int kShear = 61;           // kN/m
 constexpr int kLimit = 71;           // interaction limit
 constexpr int kLimitTable = 81;      // interpolation table of the limit
 
-constexpr double kLongestBearing = 300.0;  // support widths count up to this, mm
 
 // Bearing factor of a support width x for a sheet of thickness t (t > 0), the national code's
 // rule: the tabulated reaction belongs to the bearing length of group 51 and scales with it.
@@ -37,9 +36,11 @@ double BearingFactor(double x, double t) {
     return 3.6;
 }
 
-// Web crippling scale of a bearing length l for a sheet of thickness t (t > 0): the bearing-length
-// factor of EN 1993-1-3 6.1.7.3 (6.18).
-double CripplingFactor(double l, double t) { return 0.5 + std::sqrt(0.02 * l / t); }
+// The sheet ends within 1.5 h of the support: it bears as an end support (EN 1993-1-3 6.1.7.3,
+// Figure 6.9).
+bool IsEndSupport(const ProfiiliArvot* data, const SupportData& support) {
+    return 1.5 * ProfileValue(data, kGeneral, 4) > support.overhang;
+}
 
 double SupportResistance(const KAIKKI_data& model, const ProfiiliArvot* data, int m, double s,
                          const SupportData* support) {
@@ -47,12 +48,10 @@ double SupportResistance(const KAIKKI_data& model, const ProfiiliArvot* data, in
     if (!support) return s * R;
     const double ss = std::min(support->width, kLongestBearing);
     const double t = ProfileValue(data, kCoreThickness, m);
-    const double h = ProfileValue(data, kGeneral, 4);
     const double ss0 = ProfileValue(data, kBearingLength, m);
-    // The sheet ends within 1.5 h of the support: it bears as an end support (EN 1993-1-3 6.1.7.3,
-    // Figure 6.9). A sheet doubled over the support adds 0.98 of a sheet's resistance at an end
-    // support, 0.5 at an intermediate one (the program's doubling rule).
-    const bool endSupport = 1.5 * h > support->overhang;
+    // A sheet doubled over the support adds 0.98 of a sheet's resistance at an end support, 0.5 at
+    // an intermediate one (the program's doubling rule).
+    const bool endSupport = IsEndSupport(data, *support);
     if (model.StandardIndex == 0 && t > 0.0) {
         R = R / BearingFactor(ss0, t) * BearingFactor(ss, t);
         if (endSupport) {
@@ -63,11 +62,15 @@ double SupportResistance(const KAIKKI_data& model, const ProfiiliArvot* data, in
         }
     } else if (model.StandardIndex == 1 && t > 0.0) {
         if (endSupport) {
-            const double end = ProfileValue(data, kEndSupport, m);
-            R = end > 0.0 ? end : 0.5 * ProfileValue(data, kIntermediate, m);
+            // Category 1 (la = 10 mm): the profile's own end-support value. A profile without one is
+            // refused before the design (DesignInputRefusal); here it gives 0, never a guess.
+            R = ProfileValue(data, kEndSupport, m);
             if (support->doubled) s += 0.98;
         } else {
-            R = R / CripplingFactor(ss0, t) * CripplingFactor(ss, t);
+            // Category 2: the tabulated value belongs to the bearing length of group 51; unequal
+            // shears on the two sides shorten the effective bearing length down to 10 mm.
+            const double la = CripplingBearingLength(ss, support->shearAsymmetry);
+            R = R / CripplingFactor(ss0, t) * CripplingFactor(la, t);
             if (support->doubled) s += 0.5;
         }
     }
@@ -75,6 +78,24 @@ double SupportResistance(const KAIKKI_data& model, const ProfiiliArvot* data, in
 }
 
 }  // namespace
+
+bool BearsAsEndSupport(const KAIKKI_data& model, const SupportData& support) {
+    return IsEndSupport(SelectedProfileData(model), support);
+}
+
+double CripplingFactor(double la, double t) { return 0.5 + std::sqrt(0.02 * la / t); }
+
+double CripplingBearingLength(double ss, double betaV) {
+    constexpr double kShortBearing = 10.0;  // mm
+    if (betaV <= 0.2) return ss;
+    if (betaV >= 0.3) return kShortBearing;
+    return ss + (kShortBearing - ss) * (betaV - 0.2) / 0.1;
+}
+
+double ShearAsymmetry(double shearLeft, double shearRight) {
+    const double a = std::fabs(shearLeft), b = std::fabs(shearRight);
+    return a + b > 0.0 ? std::fabs(a - b) / (a + b) : 0.0;
+}
 
 double SheetResistance(const KAIKKI_data& model, int partIndex, int kind, const SupportData* support) {
     const PiirtoOsatVektori& parts = model.SheetParts;

@@ -62,6 +62,25 @@ bool FEM_KuormaVektori::LocalComponents(int record, int member, int loadCase, co
     return true;
 }
 
+void FEM_KuormaVektori::AppendLoadBreaks(const int* records, int count, int member, double L,
+                                         std::vector<double>& breaks) const {
+    if (!(L > 0.0)) return;
+    auto add = [&](double position) {
+        const double t = position / L;
+        if (t > 0.0 && t < 1.0) breaks.push_back(t);
+    };
+    for (int n = 0; n < count; ++n) {
+        const int record = records ? records[n] : n;
+        if (Int(record, kKind) != 2 || Int(record, kTarget) != member) continue;
+        const double a = Real(record, kPosA);
+        add(a < 0.0 ? 0.0 : a);
+        if (Int(record, kType) != 1) {
+            const double b = Real(record, kPosB);
+            add(b < 0.0 ? L : b);
+        }
+    }
+}
+
 void FEM_KuormaVektori::EquivalentNodalForces(const int* records, int count, int member, int loadCase,
                                               double* result, const double* axes, double L) const {
     for (int j = 0; j < 12; ++j) result[j] = 0.0;

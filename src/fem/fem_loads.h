@@ -54,6 +54,11 @@ public:
     void AddLoadSectionForces(const int* records, int count, int member, int loadCase, const double* axes,
                               double L, double* samples, int sampleCount, int stride) const;
 
+    // Appends the relative positions (strictly between 0 and 1) where a member load of the given records
+    // acts as a point or where its stretch starts or ends, over all load cases. Between two such positions
+    // the section forces and deflections that the loads add are polynomials along the member.
+    void AppendLoadBreaks(const int* records, int count, int member, double L, std::vector<double>& breaks) const;
+
     // Closed-form pieces for one load component (1..6) in local axes.
     // Adds the equivalent nodal forces of a point load P at a (nothing when a is outside 0..L).
     static void PointLoadForces(int component, double P, double a, double L, double* result);

@@ -68,6 +68,10 @@ public:
     // the caller sets t (0 start .. 1 end); samples with t outside 0..1.00001 are left unchanged.
     void MemberDisplacements(int memberNumber, int loadCase, double* result, DOFvektori* samples = nullptr) const;
     void MemberForces(int memberNumber, int loadCase, double* result, DOFvektori* samples = nullptr) const;
+    // Relative positions along the member (ascending, each once, strictly between 0 and 1) where one of its
+    // loads, in any load case, acts as a point or starts or ends: between them, and between them and the
+    // member ends, every section force and deflection of the member is a polynomial of t.
+    std::vector<double> MemberLoadBreaks(int memberNumber) const;
     // Six reaction components of the support in global axes (forces, then moments).
     void SupportReaction(int supportNumber, int loadCase, double* result) const;
     // Six displacements of the node (global axes) in the load case, from the node equation table;

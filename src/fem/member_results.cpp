@@ -2,7 +2,7 @@
 // and support reactions. Every query reads the state of the last Solve and changes nothing.
 #include "fem/fem_model.h"
 
-#include <algorithm>  // std::lower_bound
+#include <algorithm>  // std::lower_bound, std::sort, std::unique
 
 #include "fem/sample_table.h"
 
@@ -115,6 +115,16 @@ void FEM_kaikki::MemberForces(int memberNumber, int loadCase, double* result, DO
     WithSampleArray(*samples, 7, [&](double* flat, int count, int stride) {
         MemberForces(memberNumber, loadCase, result, flat, count, stride);
     });
+}
+
+std::vector<double> FEM_kaikki::MemberLoadBreaks(int memberNumber) const {
+    std::vector<double> breaks;
+    const ElementData* e = QueryElement(memberNumber);
+    if (e == nullptr || e->loadCount == 0) return breaks;
+    Loads.AppendLoadBreaks(memberLoads_.data() + e->firstLoad, e->loadCount, e->member, e->L, breaks);
+    std::sort(breaks.begin(), breaks.end());
+    breaks.erase(std::unique(breaks.begin(), breaks.end()), breaks.end());
+    return breaks;
 }
 
 void FEM_kaikki::SupportReaction(int supportNumber, int loadCase, double* result) const {

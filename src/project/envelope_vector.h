@@ -1,7 +1,7 @@
 #pragma once
 // Envelope curves sampled along the analysis members.
 //
-// Record (0 texts, 5 integers, 5 reals), fields named below; integer 4 is 0.
+// Record (0 texts, 5 integers, 5 reals), fields named below.
 // Records are kept ascending by (limit state, part, element); equal keys keep their entry order.
 
 #include "records/record_vector.h"
@@ -14,6 +14,12 @@ public:
     static constexpr int kPart = 1;        // integer
     static constexpr int kElement = 2;     // integer
     static constexpr int kSpan = 3;        // integer
+    // integer: what the point is. A sample point (spacing: the sheeting's length / 80), or the place
+    // between two samples where some combination reaches the member's largest or smallest value (the
+    // peak of a span); both hold the extremes over all combinations at their x.
+    static constexpr int kPoint = 4;
+    static constexpr int kSamplePoint = 0;
+    static constexpr int kPeakPoint = 1;
     static constexpr int kX = 0;           // real: position, mm
     // Envelope values (reals): the smallest and largest of the first quantity (serviceability: the
     // deflection, mm; ultimate: the moment, N*mm/m) and of the shear (N/m, ultimate only). A member

@@ -40,6 +40,7 @@ enum : int {
     kCombinationFactor = 20,
     kTooManySpans = 21,
     kStandardFactors = 22,
+    kNoEndSupportValue = 23,
 };
 }  // namespace text
 
@@ -188,6 +189,13 @@ std::string FastenerIndexMessage(const KieliSanasto& texts, int placeType, int i
         message += texts.Text(kFastenerAdviceGroup, advice);
     }
     return message;
+}
+
+std::string EndSupportValueMessage(const KieliSanasto& texts, const std::string& profile, double thickness) {
+    return FormatUiText(texts, kGroup, text::kNoEndSupportValue,
+                        "Profile %s: the end-support resistance of the thickness %.2f mm is missing; this standard "
+                        "checks end supports only with the profile's own value.",
+                        profile.c_str(), thickness);
 }
 
 std::string TooManySpansMessage(const KieliSanasto& texts, int spans, int most) {

@@ -39,6 +39,10 @@ std::string StandardRefusalMessage(const KieliSanasto& texts, const NormiVektori
 // index, which the catalogue of count fasteners does not hold; the fastener window's advice follows.
 std::string FastenerIndexMessage(const KieliSanasto& texts, int placeType, int index, int count);
 
+// The selected profile gives no end-support resistance (group 53) for a thickness line under the
+// standard that takes end supports from the profile alone.
+std::string EndSupportValueMessage(const KieliSanasto& texts, const std::string& profile, double thickness);
+
 // More loaded spans than the load case numbering holds.
 std::string TooManySpansMessage(const KieliSanasto& texts, int spans, int most);
 

@@ -123,6 +123,7 @@ constexpr TextKeyRange kKeys[] = {
     {U, 242, 1, 20, false, "", "load-span table window: caption, labels and buttons"},
     {U, 242, 21, 28, false, "", "load-span table window: messages, file filters and progress"},
     {U, 242, 29, 31, false, "", "load-span table window: status line words (cells, calculation runs, seconds)"},
+    {U, 242, 32, 32, false, "", "load-span table window: refused, the profile gives no mass"},
     {B, 251, 1, 29, false, "", "order list: heading, basis, sheet, thickness and fastener tables (report, design window, CSV)"},
     {B, 252, 1, 16, false, "", "checks table (CSV): column headings, governs, place words, fastener check prefix"},
 
@@ -263,6 +264,7 @@ constexpr TextKeyRange kKeys[] = {
     {U, 611, 18, 20, false, "%d %.3f %.2f %.2f", "design refused: material, load, combination factor out of range (number, value, range)"},
     {U, 611, 21, 21, false, "%d %d", "design refused: too many loaded spans (spans, most)"},
     {U, 611, 22, 22, false, "%s", "standard refused: its factors in standards.dat (standard and annex)"},
+    {U, 611, 23, 23, false, "%s %.2f", "design refused: no end-support resistance in the profile (profile, thickness)"},
     {U, 621, 1, 8, false, "", "partial factor window: caption, label, tabs, buttons"},
     {U, 622, 1, 4, false, "", "partial factor window: material tab notes"},
     {U, 623, 1, 8, false, "", "partial factor window: material grid rows and columns"},

@@ -68,6 +68,7 @@ enum WindowText {
     kCells = 29,
     kRuns = 30,
     kSeconds = 31,
+    kNoMass = 32,
 };
 
 QDoubleSpinBox* MetreBox(QWidget* parent, const char* name, double min, double max, double value) {
@@ -345,7 +346,8 @@ void TLoadSpanFRM::Finished(int status, double seconds) {
         status_->setText(document_.Text(kTexts, kCancelled));
     } else {
         status_->clear();
-        mainForm_.Prompts().message(QMessageBox::Critical, document_.Text(111, 1), document_.Text(kTexts, kNotBuilt));
+        mainForm_.Prompts().message(QMessageBox::Critical, document_.Text(111, 1),
+                                    document_.Text(kTexts, status == kTableNoMass ? kNoMass : kNotBuilt));
     }
     running_.reset();
     UpdateStates();

@@ -291,7 +291,7 @@ TEST_F(CliDesign, InstalledProgramFindsTheInstalledData) {
     JsonValue result;
     std::string error;
     ASSERT_TRUE(testing::JsonReader(ReadText(folder_ / "design.json")).Read(result, error)) << error;
-    EXPECT_NEAR(Member(Member(result, "sheetParts").items.at(0), "overall").number, 82.76, 0.01);
+    EXPECT_NEAR(Member(Member(result, "sheetParts").items.at(0), "overall").number, 82.875, 0.01);
 }
 
 // Input that would be designed wrongly without a word is refused: by the project file where it is

@@ -30,6 +30,15 @@ void LeadingStandard(KAIKKI_data& model) {
     model.Standards.SnowPsi[0] = 0.7;
 }
 
+// Indices of the envelope's sample-point records (the peaks between them left out).
+std::vector<int> SamplePoints(const VerhoKayratVektori& envelope) {
+    std::vector<int> indices;
+    for (int i = 0; i < envelope.Count(); ++i) {
+        if (envelope.Int(i, VerhoKayratVektori::kPoint) == VerhoKayratVektori::kSamplePoint) indices.push_back(i);
+    }
+    return indices;
+}
+
 // Envelope record at x of the member given (by order among those at x: 0 first, 1 second).
 int RecordAt(const VerhoKayratVektori& envelope, double x, int which = 0) {
     for (int i = 0; i < envelope.Count(); ++i) {
@@ -93,7 +102,10 @@ TEST(CalculationRun, TwoSpansWithImposedPatterns) {
     const double g = kSelfWeight + 1.0, p = 2.0, L = 5000.0, I = 14e4;
     const VerhoKayratVektori& u = model->UltimateEnvelope;
     const VerhoKayratVektori& s = model->ServiceEnvelope;
-    ASSERT_EQ(u.Count(), 2 * 41);  // 10000 / 80 = 125 mm spacing, 40 intervals per span
+    // 10000 / 80 = 125 mm spacing, 40 intervals per span, and in each span the place of its largest
+    // sagging moment (its smallest moment is at the middle support, a sample point).
+    ASSERT_EQ(u.Count(), 2 * 41 + 2);
+    EXPECT_EQ(SamplePoints(u).size(), 2u * 41);
 
     // Largest span moment: permanent load on both spans, imposed load on this span only.
     const int mid = RecordAt(u, 2500.0);
@@ -115,9 +127,9 @@ TEST(CalculationRun, TwoSpansWithImposedPatterns) {
     double largest = -1e300;
     for (int c = 0; c < model->UltimateCombinations.Count(); ++c) {
         SampleUltimateCombination(*model, c, samples, ends);
-        ASSERT_EQ(samples.Count(), u.Count());
+        ASSERT_EQ(samples.Count(), 2 * 41);
         ASSERT_EQ(ends.Count(), 4);
-        largest = std::max(largest, samples.Real(mid, 2));
+        largest = std::max(largest, samples.Real(RecordAt(samples, 2500.0), 2));
         EXPECT_EQ(ends.Real(1, 1), samples.Real(40, 1));  // end of member 1
         EXPECT_EQ(ends.Real(1, 2), 0.0);
     }
@@ -136,24 +148,28 @@ TEST(CalculationRun, SamplePointsOfShortMembersAndCantilevers) {
     CalculationRun run(*model);
     run.RunCalculation(0);
     ASSERT_EQ(model->ResultsValid, 1);
-    const VerhoKayratVektori& u = model->UltimateEnvelope;
+    const VerhoKayratVektori& envelope = model->UltimateEnvelope;
+    const std::vector<int> samples = SamplePoints(envelope);
+    auto Int = [&](int i, int field) { return envelope.Int(samples[static_cast<std::size_t>(i)], field); };
+    auto Real = [&](int i, int field) { return envelope.Real(samples[static_cast<std::size_t>(i)], field); };
+    const int count = static_cast<int>(samples.size());
     // Spacing 11000 / 80 = 137.5 mm; per member: first and last sample at its ends.
     std::vector<int> perMember;
-    for (int i = 0; i < u.Count(); ++i) {
-        if (i == 0 || u.Int(i, 2) != u.Int(i - 1, 2)) perMember.push_back(0);
+    for (int i = 0; i < count; ++i) {
+        if (i == 0 || Int(i, 2) != Int(i - 1, 2)) perMember.push_back(0);
         ++perMember.back();
     }
     // Members 4775..5000 and 5000..5225 (225 mm) get the minimum of two intervals; the cantilever
     // 10000..11000 gets 7; part 2's members come after part 1's.
     EXPECT_EQ(perMember, (std::vector<int>{35, 3, 3, 35, 8, 3, 3}));
-    EXPECT_EQ(u.Real(35, 0), 4775.0);
-    EXPECT_EQ(u.Real(37, 0), 5000.0);
-    EXPECT_EQ(u.Real(38, 0), 5000.0);
+    EXPECT_EQ(Real(35, 0), 4775.0);
+    EXPECT_EQ(Real(37, 0), 5000.0);
+    EXPECT_EQ(Real(38, 0), 5000.0);
     // The piece's members lie on either side of the support: span records 1 and 2.
-    EXPECT_EQ(u.Int(u.Count() - 6, 3), 1);
-    EXPECT_EQ(u.Int(u.Count() - 1, 3), 2);
-    const int last = RecordAt(u, 11000.0);
-    EXPECT_EQ(u.Int(last, 3), 3);  // the right cantilever record
+    EXPECT_EQ(Int(count - 6, 3), 1);
+    EXPECT_EQ(Int(count - 1, 3), 2);
+    const int last = RecordAt(envelope, 11000.0);
+    EXPECT_EQ(envelope.Int(last, 3), 3);  // the right cantilever record
     // With one distinct permanent factor pair the serviceability envelope is one combination.
     EXPECT_EQ(model->ServiceEnvelope.Real(10, 1), model->ServiceEnvelope.Real(10, 2));
 }

@@ -17,7 +17,8 @@ namespace kirvos::testing {
 
 // Profile "T45": covering width 1000 mm, rib pitch 250 mm (4 ribs), height 45 mm.
 // Thickness lines 1..3: core 0.46 / 0.66 / 0.86 mm, mass 5 / 7 / 9 kg/m2,
-// I+ 20 / 30 / 40 cm4/m, I- 14 / 21 / 28 cm4/m.
+// I+ 20 / 30 / 40 cm4/m, I- 14 / 21 / 28 cm4/m; intermediate support 5 / 8 / 11 kN/m at 40 mm, end
+// support 2.5 / 4 / 5.5 kN/m.
 inline const char* const kProfileText =
     "[ ==== 1 ==== ]\nT45\nT45\n"
     "[ ==== 2 ==== ]\nT45\n1000\n250\n45\n60\n40\n25\n60\n"
@@ -32,6 +33,7 @@ inline const char* const kProfileText =
     "[ ==== 42 ==== ]\n0.9\n1.4\n1.9\n"
     "[ ==== 51 ==== ]\n40\n40\n40\n"
     "[ ==== 52 ==== ]\n5\n8\n11\n"
+    "[ ==== 53 ==== ]\n2.5\n4\n5.5\n"
     "[ ==== 61 ==== ]\n20\n30\n40\n";
 
 class ProgramFolder {

@@ -42,7 +42,7 @@ TEST(ExampleProject, ThreeSpanRoofMatchesTheHandCalculation) {
         {Check::kMomentShear, -1, 3600, 0.0},         // V / Vr = 2.8 % < 50 %
         {Check::kSupportReaction, -1, 0, 15.418},     // 0.4 q L / R53 at the end support
         {Check::kSpanMoment, 1, -1, 34.610},          // worst sample of span 1: x = 3461.5, -1.488e6
-        {Check::kDeflection, 1, -1, 82.760},          // 19.86 mm of L / 150 = 24 mm at x = 1661.5
+        {Check::kDeflection, 1, -1, 82.875},          // peak 19.89 mm of L / 150 = 24 mm at x = 1605.7
     };
     for (const Expected& e : expected) {
         const int i = FindResult(model, 1, e.kind, e.x, e.span);
@@ -52,9 +52,9 @@ TEST(ExampleProject, ThreeSpanRoofMatchesTheHandCalculation) {
 
     const PiirtoOsatVektori& parts = model.SheetParts;
     EXPECT_EQ(std::string(parts.Text(0, PiirtoOsatVektori::kCheckName)), "Deflection (span 1)");
-    EXPECT_NEAR(parts.Real(0, PiirtoOsatVektori::kOverallUse), 82.760, kTolerance);
+    EXPECT_NEAR(parts.Real(0, PiirtoOsatVektori::kOverallUse), 82.875, kTolerance);
     EXPECT_NEAR(parts.Real(0, PiirtoOsatVektori::kSupportUse), 44.564, kTolerance);
-    EXPECT_NEAR(parts.Real(0, PiirtoOsatVektori::kDeflectionUse), 82.760, kTolerance);
+    EXPECT_NEAR(parts.Real(0, PiirtoOsatVektori::kDeflectionUse), 82.875, kTolerance);
     EXPECT_NEAR(parts.Real(0, PiirtoOsatVektori::kSpanUse), 36.324, kTolerance);  // span 2, x = 3738.5
 
     // Fasteners: no uplift and no diaphragm, so every support is listed with nothing exceeded;

@@ -89,6 +89,24 @@ const Example kExampleProjects[] = {
          Surface(m, 1, 3, -2000, 2000, 0.0, 1.5);
          m.Profiles.SelectedProfile = ProfileNamed(m, "KP 135/930");
      }},
+    {"roof_three_spans_national.ws1",
+     [](KAIKKI_data& m) {
+         // The three-span roof designed under the national code (standard index 0) with its own
+         // profile catalogue.
+         m.StandardIndex = 0;
+         m.AnnexIndex = 0;
+         m.Standards.SelectStandard(0, 0);
+         m.LoadProfiles(0);
+         m.StructureType = 0;
+         SetSpans(m, {600, 4000, 4500, 4000, 0});
+         m.Supports.SetInt(2, 1, 1);  // overlap joint, 300 mm
+         m.Supports.SetReal(2, 2, 300);
+         m.Loads.DeadLoad = 0.4;
+         m.Loads.SnowLoad = 2.5;
+         m.Loads.WindLoad = 0.4;
+         Surface(m, 1, 3, -2000, 2000, 0.0, 1.5);
+         m.Profiles.SelectedProfile = ProfileNamed(m, "KP 135/930");
+     }},
     {"wall_wind.ws1",
      [](KAIKKI_data& m) {
          // A wall over two girts spans with pressure and suction cases and point loads of a fixture.

@@ -9,12 +9,15 @@
 #include <algorithm>
 #include <atomic>
 #include <cmath>
+#include <fstream>
 #include <memory>
+#include <sstream>
 #include <string>
 
 #include "design/calculation_run.h"
 #include "design/sheet_checks.h"
 #include "design/sheet_properties.h"
+#include "design_fixture.h"
 #include "project/project_model.h"
 
 namespace kirvos {
@@ -291,6 +294,37 @@ TEST(LoadSpanTable, RequestsItCannotTabulateAreRefused) {
     LoadSpanOptions options;
     options.cancel = &cancel;
     EXPECT_EQ(BuildLoadSpanTable(kProgram, Request(1, 2, 3000.0), table, options), kTableCancelled);
+}
+
+// A profile without a mass would be tabulated with a stand-in self weight while the table states
+// none: it is refused. The same profile with its masses is tabulated with them.
+TEST(LoadSpanTable, ProfileWithoutMassIsRefused) {
+    std::stringstream standards;
+    standards << std::ifstream(std::string(KIRVOS_BIN_DIR) + "/standards.dat").rdbuf();
+    LoadSpanRequest request;
+    request.standard = 1;
+    request.annex = 0;
+    request.profile = 0;
+    request.thicknesses = {2};
+    request.spans = {3000.0};
+    request.systems = {1};
+    for (const bool mass : {true, false}) {
+        SCOPED_TRACE(mass);
+        testing::ProgramFolder folder;
+        folder.Write("standards.dat", standards.str());
+        std::string profile = testing::kProfileText;
+        const std::string masses = "[ ==== 21 ==== ]\n5\n7\n9\n";
+        if (!mass) profile.erase(profile.find(masses), masses.size());
+        folder.Write("t45.dat", profile);
+        LoadSpanTable table;
+        if (mass) {
+            ASSERT_EQ(BuildLoadSpanTable(folder.ProgramPath(), request, table), kTableBuilt);
+            EXPECT_NEAR(table.basis.selfWeight.front(), 7 * 9.81e-3, 1e-9);
+        } else {
+            EXPECT_EQ(BuildLoadSpanTable(folder.ProgramPath(), request, table), kTableNoMass);
+            EXPECT_TRUE(table.cells.empty());
+        }
+    }
 }
 
 }  // namespace

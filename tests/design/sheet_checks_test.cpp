@@ -74,13 +74,17 @@ TEST(SheetResistance, KindsOfBothStandardsWithDoublingAndMaterialFactors) {
     }
 }
 
-TEST(SheetResistance, EndSupportWithoutItsOwnValueTakesHalfTheIntermediate) {
+// Without the profile's own end-support value the national code halves the intermediate one; the
+// standard with one leading variable load has no such rule and the design is refused instead.
+TEST(SheetResistance, EndSupportWithoutItsOwnValue) {
     ProgramFolder folder;
     auto model = MakeCheckModel(folder, testing::CheckProfileText("", false));
-    model->StandardIndex = 1;
     AddPart(*model, 1, 1, 0, 0, 6000);
-    const SupportData end = Support(100, 80);
+    const SupportData end = Support(40, 80);
+    model->StandardIndex = 0;
     EXPECT_NEAR(SheetResistance(*model, 0, 4, &end), 5.0, 1e-9);
+    model->StandardIndex = 1;
+    EXPECT_EQ(SheetResistance(*model, 0, 4, &end), 0.0);
 }
 
 TEST(SheetResistance, InteractionLimitFromProfileValueOrTable) {
@@ -203,11 +207,11 @@ TEST(CheckCombination, TwoSpansStandardOneLimitAndShearBelowHalf) {
     ASSERT_GE(i, 0);
     EXPECT_NEAR(r.Real(i, 1), (0.8 + 1e4 / 13959.501) * 100 / 1.25, 0.01);
     EXPECT_NEAR(r.Real(i, 3), -4e6, 50.0);  // unreduced
-    // V / Vr = 0.25 < 0.5: no interaction, the sum (0.8^2 + 0.25^2) still kept.
+    // V / Vr = 0.25 < 0.5: no interaction; the moment ratio alone is kept as its sum.
     i = FindResult(*model, 1, Check::kMomentShear, 4000);
     ASSERT_GE(i, 0);
     EXPECT_DOUBLE_EQ(r.Real(i, 1), 0.0);
-    EXPECT_NEAR(r.Real(i, 2), 0.64 + 0.0625, 1e-5);
+    EXPECT_NEAR(r.Real(i, 2), 0.8, 1e-5);
     // The support moment comes from the envelope, unreduced: 4 / 5.
     i = FindResult(*model, 1, Check::kSupportMoment, 4000);
     ASSERT_GE(i, 0);
@@ -217,8 +221,8 @@ TEST(CheckCombination, TwoSpansStandardOneLimitAndShearBelowHalf) {
 // The moment-shear interaction is cut off to 0 in every combination (V < 0.5 Vr), so the record
 // keeps the combination nearest to the limit. Favourable permanent factor 0.5 first, unfavourable
 // 1.0 second: at the middle support M = -q L^2 / 8 = -2e6 and -4e6 N*mm, V = 0.625 q L = 2500 and
-// 5000 N; with Mr = 5e6 and Vr = 2e4 the sums are 0.4^2 + 0.125^2 = 0.175625 and 0.8^2 + 0.25^2 =
-// 0.7025: the second combination governs, although the first came first.
+// 5000 N; with Mr = 5e6 and Vr = 2e4 the sums (the moment ratios, the shear ratio being below one
+// half) are 0.4 and 0.8: the second combination governs, although the first came first.
 TEST(CheckCombination, InteractionCutOffKeepsTheGoverningCombination) {
     ProgramFolder folder;
     auto model = TwoSpans(folder, 1);
@@ -234,7 +238,7 @@ TEST(CheckCombination, InteractionCutOffKeepsTheGoverningCombination) {
     const int i = FindResult(*model, 1, Check::kMomentShear, 4000);
     ASSERT_GE(i, 0);
     EXPECT_EQ(r.Real(i, Check::kUtilisation), 0.0);
-    EXPECT_NEAR(r.Real(i, Check::kValue), 0.7025, 1e-5);
+    EXPECT_NEAR(r.Real(i, Check::kValue), 0.8, 1e-5);
     EXPECT_NEAR(r.Real(i, Check::kSecond), -4e6, 50.0);
     EXPECT_NEAR(r.Real(i, Check::kThird), 5000.0, 0.5);
 }

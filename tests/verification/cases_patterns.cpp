@@ -63,13 +63,13 @@ Group SpanPatternEnvelopes() {
         g.cases.push_back(Row("two-span-pattern-span", "largest moment at 3L/8 in span 1 (span 2 relieved)",
                               "M = 1.35·9gL²/128 + 1.5·3pL²/32",
                               kGammaG * 9 * gq * L * L / 128 + kGammaQ * 3 * p * L * L / 32, run.MomentMax(3 * L / 8)));
-        // The true peak of 1.35g(3Lx/8 − x²/2) + 1.5p(7Lx/16 − x²/2) against the largest sample
-        // (every L/40): the samples miss the peak by at most a·(L/80)²/2 with a = 1.35g + 1.5p.
+        // The true peak of 1.35g(3Lx/8 − x²/2) + 1.5p(7Lx/16 − x²/2) against the envelope's largest
+        // moment in the span, which holds the peak between the samples (every L/40).
         const double a = kGammaG * gq + kGammaQ * p;
         const double x = (kGammaG * gq * 3 * L / 8 + kGammaQ * p * 7 * L / 16) / a;
         const double peak = kGammaG * gq * (3 * L * x / 8 - x * x / 2) + kGammaQ * p * (7 * L * x / 16 - x * x / 2);
         g.cases.push_back(Row("two-span-pattern-span-peak",
-                              "largest sampled moment in span 1 against the true peak (samples every L/40)",
+                              "largest moment in span 1 against the true peak (samples every L/40)",
                               "peak of the sum at x = (1.35g·3L/8 + 1.5p·7L/16)/(1.35g + 1.5p)", peak,
                               run.LargestInSpan(u, 1, 2), 0.005));
         // The middle of span 2 hogs most with the permanent load favourable (1.0) and p on span 1

@@ -30,6 +30,13 @@ double Bearing(double x, double t) {
     return 3.6;
 }
 
+// Largest deflection of either span of two equal spans under a uniform load q: w(x) =
+// q·x(L³ − 3Lx² + 2x³)/(48EI), whose slope vanishes where 8ξ³ − 9ξ² + 1 = 0, ξ = (1 + √33)/16.
+double TwoSpanPeakDeflection(double q, double L, double EI) {
+    const double x = (1 + std::sqrt(33.0)) / 16 * L;
+    return q * x * (L * L * L - 3 * L * x * x + 2 * x * x * x) / (48 * EI);
+}
+
 }  // namespace
 
 Group NationalCodeSheetChecks() {
@@ -77,17 +84,13 @@ Group NationalCodeSheetChecks() {
     // Shear in the span: the sample nearest B away from it, 75 mm before it.
     g.cases.push_back(Row("national-span-shear", "shear force in the span (kind 13), at L − 75 mm",
                           "(5qL/8 − 75q)/20 kN", 100 * (V - 75 * q) / Vr, run.CheckValue(13, 0, 1, 1)));
-    // Deflection: the two-span line w(x) = q·x(L³ − 3Lx² + 2x³)/(48EI) at the samples (every 75 mm),
-    // its largest against L/150 (an insulated roof, L ≤ 4500).
+    // Deflection: the two-span line w(x) = q·x(L³ − 3Lx² + 2x³)/(48EI), its peak against L/150 (an
+    // insulated roof, L ≤ 4500).
     const double EI = kE * (2 * kIPositive + kINegative) / 3;
-    double w = 0;
-    for (int i = 0; i <= 40; ++i) {
-        const double x = 75.0 * i;
-        w = std::max(w, q * x * (L * L * L - 3 * L * x * x + 2 * x * x * x) / (48 * EI));
-    }
-    g.cases.push_back(Row("national-deflection", "deflection (kind 11), largest sample against L/150",
-                          "max over samples of q·x(L³ − 3Lx² + 2x³)/(48EI) / (L/150)", 100 * w / (L / 150),
-                          run.CheckValue(11, 0, 1, 1)));
+    const double w = TwoSpanPeakDeflection(q, L, EI);
+    g.cases.push_back(Row("national-deflection", "deflection (kind 11), the peak against L/150",
+                          "q·x(L³ − 3Lx² + 2x³)/(48EI) at x = (1 + √33)L/16 (where w′ = 0), / (L/150)",
+                          100 * w / (L / 150), run.CheckValue(11, 0, 1, 1)));
     return g;
 }
 
@@ -97,7 +100,7 @@ Group EnSheetChecks() {
     g.setting =
         "The two-span sheet of the national code's cases under the EN standard, every factor 1: the support moment is "
         "the envelope's moment at the support, unreduced; the deflection stiffness is the smaller of I+ and I−, "
-        "14 cm⁴/m. The support reaction and the interactions of this standard are listed below as not yet verified.";
+        "14 cm⁴/m. The support reaction and the interactions of this standard follow in the next group.";
     const double L = 3000.0, q = kSelfWeight + 1.0;
     DesignRun run({0, L, L, 0}, 1);
     run.Model().Loads.DeadLoad = 1.0;
@@ -115,14 +118,60 @@ Group EnSheetChecks() {
     g.cases.push_back(Row("en-span-shear", "shear force in the span (kind 13), at L − 75 mm", "(5qL/8 − 75q)/Vr",
                           100 * (V - 75 * q) / Vr, run.CheckValue(13, 0, 1, 1)));
     const double EI = kE * kINegative;
-    double w = 0;
-    for (int i = 0; i <= 40; ++i) {
-        const double x = 75.0 * i;
-        w = std::max(w, q * x * (L * L * L - 3 * L * x * x + 2 * x * x * x) / (48 * EI));
+    const double w = TwoSpanPeakDeflection(q, L, EI);
+    g.cases.push_back(Row("en-deflection", "deflection (kind 11), the peak against L/150",
+                          "q·x(L³ − 3Lx² + 2x³)/(48EI) at x = (1 + √33)L/16, / (L/150), I = I−",
+                          100 * w / (L / 150), run.CheckValue(11, 0, 1, 1)));
+    return g;
+}
+
+Group EnSupportChecks() {
+    Group g;
+    g.title = "Support checks of the EN standard";
+    g.setting =
+        "The test profile, thickness line 1 (t = 0.46 mm, h = 45 mm, Rw = 5 kN/m at la,0 = 40 mm, end support "
+        "2.5 kN/m, M− = 0.9 kNm/m, V = 20 kN/m), 50 mm supports, every factor 1. Web crippling of an intermediate "
+        "support by EN 1993-1-3 6.1.7.3: R = Rw·G(la)/G(la,0), G(l) = 0.5 + √(0.02 l/t), la = the support width "
+        "for βV ≤ 0.2 and 10 mm for βV ≥ 0.3, βV = (|V1| − |V2|)/(|V1| + |V2|); an end support takes the "
+        "profile's end-support value. Moment and shear by (6.27) with Mf,Rd = 0.";
+    auto G = [](double l) { return 0.5 + std::sqrt(0.02 * l / 0.46); };
+    {
+        // Two equal spans, q = 1.04905: at B the shears are equal (βV = 0, la = 50 mm).
+        const double L = 3000.0, q = kSelfWeight + 1.0;
+        DesignRun run({0, L, L, 0}, 1);
+        run.Model().Loads.DeadLoad = 1.0;
+        run.Run();
+        const double RrB = 5000.0 * G(50) / G(40);
+        g.cases.push_back(Row("en-reaction-B", "support reaction at B (kind 3), %", "(10qL/8) / (5 kN·G(50)/G(40))",
+                              100 * (10 * q * L / 8) / RrB, run.CheckValue(3, L, 1)));
+        g.cases.push_back(Row("en-reaction-A", "end support A (kind 3), %", "(3qL/8) / 2.5 kN",
+                              100 * (3 * q * L / 8) / 2500.0, run.CheckValue(3, 0, 1)));
+        g.cases.push_back(Row("en-moment-reaction-B", "moment and reaction at B (kind 4), %",
+                              "(qL²/8 / M− + 10qL/8 / Rr) / 1.25",
+                              100 * ((q * L * L / 8) / 0.9e6 + (10 * q * L / 8) / RrB) / 1.25, run.CheckValue(4, L, 1)));
     }
-    g.cases.push_back(Row("en-deflection", "deflection (kind 11), largest sample against L/150",
-                          "max over samples of q·x(L³ − 3Lx² + 2x³)/(48EI) / (L/150), I = I−", 100 * w / (L / 150),
-                          run.CheckValue(11, 0, 1, 1)));
+    {
+        // A 600 mm cantilever beside a 3000 mm span: beside A the shears are qa and q(L² + a²)/(2L), so
+        // βV = 0.55 and la = 10 mm.
+        const double a = 600.0, L = 3000.0, q = kSelfWeight + 1.0;
+        DesignRun run({a, L, 0}, 1);
+        run.Model().Loads.DeadLoad = 1.0;
+        run.Run();
+        const double RA = q * (L + a) - q * (L * L - a * a) / (2 * L);
+        g.cases.push_back(Row("en-reaction-beside-cantilever", "support reaction at A beside the cantilever (kind 3), %",
+                              "(q(L + a) − q(L² − a²)/(2L)) / (5 kN·G(10)/G(40))",
+                              100 * RA / (5000.0 * G(10) / G(40)), run.CheckValue(3, a, 1)));
+    }
+    {
+        // Two spans under q = 6.04905: V/Vr = (5qL/8)/20000 = 0.567 at B, above one half.
+        const double L = 3000.0, q = kSelfWeight + 6.0;
+        DesignRun run({0, L, L, 0}, 1);
+        run.Model().Loads.DeadLoad = 6.0;
+        run.Run();
+        const double rm = (q * L * L / 8) / 0.9e6, rv = (5 * q * L / 8) / 20000.0;
+        g.cases.push_back(Row("en-moment-shear-B", "moment and shear at B (kind 5), %", "M/M− + (2V/Vr − 1)²",
+                              100 * (rm + (2 * rv - 1) * (2 * rv - 1)), run.CheckValue(5, L, 1)));
+    }
     return g;
 }
 
@@ -140,8 +189,6 @@ Group PendingCases() {
         c.pending = true;
         g.cases.push_back(c);
     };
-    pending("en-support-checks", "support reaction, M–R and M–V interaction under the EN standard",
-            "the EN support rules are being revised");
     pending("en-fasteners", "EN 1993-1-3 fastener resistances (bearing, net section, pull-through, pull-out)",
             "the EN fastener rules are being revised");
     pending("effective-section-35-207", "effective section of the 35/207 profile against its published table",

@@ -1,9 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Random continuous sheetings (a fixed seed) designed through the whole calculation and compared
 // with the tests' own continuous-beam model and their own enumeration of the load combinations:
-// the number of combinations of both limit states, at every sample point of the ultimate envelope the
-// smallest and largest moment and shear force, at every sample point of the serviceability envelope
-// the smallest and largest deflection, and the largest reaction at every support.
+// the number of combinations of both limit states, at every point of the ultimate envelope (samples and
+// the peaks between them) the smallest and largest moment and shear force, at every point of the
+// serviceability envelope the smallest and largest deflection, and the largest reaction at every support
+// (under the EN standard a reaction no larger than that).
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -367,6 +368,13 @@ TEST(RandomProjects, AnalysisAndCombinationsMatchTheReferenceModel) {
         }
         for (std::size_t k = 0; k < supports.size(); ++k) {
             const double R = std::fabs(run.Reaction(supports[k]));
+            if (p.standard == 1) {
+                // Under the EN standard the web crippling resistance of an intermediate support depends on
+                // each combination's shears (betaV), so the reaction kept is that of the highest
+                // utilisation, one of the combinations' reactions, not always the largest.
+                EXPECT_LE(R, rMax[k] * (1 + 1e-9) + 1e-6) << "reaction at support " << k;
+                continue;
+            }
             const double dr = std::fabs(R - rMax[k]) / std::max(rMax[k], 1.0);
             reaction.Take(dr, n);
             EXPECT_LT(dr, 1e-9) << "reaction at support " << k << ": " << R << ", reference " << rMax[k];

@@ -36,6 +36,7 @@ Group CombinationCounts();
 Group AnnexFactors();
 Group NationalCodeSheetChecks();
 Group EnSheetChecks();
+Group EnSupportChecks();
 Group DiaphragmChecks();
 Group HandCheckedExample();
 Group LoadSpanTableCases();

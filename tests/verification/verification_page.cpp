@@ -84,8 +84,10 @@ std::string WritePage(const std::vector<Group>& groups) {
     page +=
         "Besides these rows, `random_projects_test` compares the analysis of 300 random projects (fixed seed) with "
         "a continuous-beam solver written separately for the tests (`tests/verification/reference_beam.h`): "
-        "the moments, shear forces and deflections at every sample point of the envelopes, the largest support "
-        "reactions and the number of load combinations of both limit states; wind, snow and imposed load on span "
+        "the moments, shear forces and deflections at every point of the envelopes (the sample points and the "
+        "peaks between them), the largest support reactions (under the national code; under the EN standard the "
+        "reaction kept is that of the highest web crippling utilisation, which depends on each combination's "
+        "shears, and it must be one of the reactions) and the number of load combinations of both limit states; wind, snow and imposed load on span "
         "patterns, cantilevers and point loads included, under both combination schemes. Each value must agree "
         "within 1e-9 of the largest value of its kind in the project (1e-8 for deflections, whose supports are stiff "
         "springs in the solver), the counts exactly. Support settlement is not "
@@ -115,7 +117,7 @@ std::string WritePage(const std::vector<Group>& groups) {
 std::vector<Group> AllGroups() {
     return {
         BeamClosedForms(),         FrameClosedForms(), SpanPatternEnvelopes(), CombinationCounts(),  AnnexFactors(),
-        NationalCodeSheetChecks(), EnSheetChecks(),    DiaphragmChecks(),      HandCheckedExample(), LoadSpanTableCases(), PendingCases()};
+        NationalCodeSheetChecks(), EnSheetChecks(), EnSupportChecks(),    DiaphragmChecks(),      HandCheckedExample(), LoadSpanTableCases(), PendingCases()};
 }
 
 }  // namespace kirvos::verification
