@@ -27,8 +27,9 @@ pdftoppm -r 96 -png "$top/docs/report-example.pdf" "$top/docs/screenshots/report
 for language in 1 2; do
   code=$([ "$language" = 1 ] && echo en || echo fi)
   pdf=$(mktemp --suffix=.pdf)
+  # Exit 3: designed, with a check above 100 % (its support screws' ductility), as the report says.
   (cd "$top" && "$build/bin/kirvos-cli" design examples/roof_diaphragm.ws1 --report "$pdf" --sections all \
-    --report-language "$language" --date 12.12.2026 >/dev/null)
+    --report-language "$language" --date 12.12.2026 >/dev/null 2>&1) || [ $? -eq 3 ]
   rm -f "$top"/docs/screenshots/report-diaphragm-"$code"-*.png
   pdftoppm -r 70 -png "$pdf" "$top/docs/screenshots/report-diaphragm-$code"
   rm -f "$pdf"

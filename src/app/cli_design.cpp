@@ -15,6 +15,7 @@
 
 #include "app/cli_commands.h"
 #include "app/cli_compare.h"
+#include "app/cli_help.h"
 #include "app/cli_json.h"
 #include "app/cli_outputs.h"
 #include "app/cli_pictures.h"
@@ -249,6 +250,38 @@ bool WriteText(const std::string& target, const std::string& text, std::string& 
     return WriteFileWhole(target, text + '\n', error);
 }
 
+// The check of the highest utilisation among the sheet checks and the fastener checks, in the
+// fixed English words of the JSON, so that a script may match them.
+struct GoverningCheck {
+    double utilisation = 0.0;  // %
+    std::string words;         // "" when there are no checks
+};
+
+GoverningCheck FindGoverningCheck(const KAIKKI_data& model) {
+    GoverningCheck best;
+    using D = MitoitusTulosVektori;
+    for (int i = 0; i < model.DesignResults.Count(); ++i) {
+        const double use = model.DesignResults.Real(i, D::kUtilisation);
+        if (!best.words.empty() && use <= best.utilisation) continue;
+        best.utilisation = use;
+        best.words = "sheet part " + std::to_string(model.DesignResults.Int(i, D::kPart)) + ", " +
+                     DesignCheckName(model.DesignResults.Int(i, D::kKind));
+        const std::string place = PlaceName(DesignCheckPlace(model, i));
+        if (!place.empty()) best.words += ", " + place;
+    }
+    using C = LiitosTulosVektori;
+    for (int i = 0; i < model.ConnectionResults.Count(); ++i) {
+        const double use = model.ConnectionResults.Real(i, C::kUtilisation);
+        if (!best.words.empty() && use <= best.utilisation) continue;
+        best.utilisation = use;
+        best.words = ConnectionTypeName(model.ConnectionResults.Int(i, C::kType)) + " fasteners, " +
+                     ConnectionCheckName(model.ConnectionResults.Int(i, C::kCheck));
+        const std::string place = PlaceName(ConnectionCheckPlace(model, i));
+        if (!place.empty()) best.words += ", " + place;
+    }
+    return best;
+}
+
 void PrintMessages(const char* which, const std::vector<std::string>& lines) {
     for (const std::string& line : lines) {
         if (!IsGroupHeader(line)) std::fprintf(stderr, "%s: %s\n", which, line.c_str());
@@ -312,6 +345,16 @@ int RunDesignCommand(int argc, char** argv) {
     if (WriteOutputs(model, options.outputs, solved) != 0) exitCode = 1;
     if (!solved && !refused) {
         std::fprintf(stderr, "kirvos-cli design: %s: the analysis model could not be solved\n", options.file.c_str());
+    }
+    // A design that was computed but does not pass is no success for a script: exit 3 with the
+    // governing check (a failure to write an output keeps its exit 1).
+    if (solved) {
+        const GoverningCheck governing = FindGoverningCheck(model);
+        if (governing.utilisation > 100.0) {
+            std::fprintf(stderr, "kirvos-cli design: %s: a check is above 100 %%: %.1f %% in %s\n",
+                         options.file.c_str(), governing.utilisation, governing.words.c_str());
+            if (exitCode == kCliSuccess) exitCode = kCliCheckAbove;
+        }
     }
     return exitCode;
 }

@@ -1,9 +1,19 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // kirvos-cli: the command line over the core. The first argument names the command; each command lives
-// in its own file and is listed in the table below.
-#include <cstdio>   // std::fprintf
+// in its own file and is listed in the table below. --help, --version and `help COMMAND` are answered
+// here, on standard output, before any data file is read.
+#include <cstdio>   // std::fprintf, std::fputs
 #include <cstring>  // std::strcmp
 
 #include "app/cli_commands.h"
+#include "app/cli_help.h"
+#include "project/data_path.h"
+#include "records/program_version.h"
+
+#ifdef KIRVOS_WITH_QT
+#include <QString>
+#include <QtGlobal>  // qInstallMessageHandler
+#endif
 
 namespace {
 
@@ -18,16 +28,54 @@ constexpr Command kCommands[] = {
     {"table", kirvos::RunTableCommand},
 };
 
+bool IsHelp(const char* argument) {
+    return std::strcmp(argument, "--help") == 0 || std::strcmp(argument, "-h") == 0;
+}
+
+int Usage() {
+    std::fprintf(stderr, "usage: kirvos-cli COMMAND [ARGS] (commands: design, fem, table; kirvos-cli --help)\n");
+    return kirvos::kCliUsage;
+}
+
+int PrintHelp(const char* text) {
+    std::fputs(text, stdout);
+    return std::fflush(stdout) == 0 ? kirvos::kCliSuccess : kirvos::kCliFailure;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc < 2) {
-        std::fprintf(stderr, "usage: kirvos-cli COMMAND [ARGS] (commands: fem, design, table)\n");
-        return 2;
+#ifdef KIRVOS_WITH_QT
+    // The drawing and PDF output start Qt on the offscreen platform; its notes about the session
+    // (no XDG_RUNTIME_DIR, fonts, ...) are no output of this program. Real failures still reach
+    // standard error.
+    qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString& message) {
+        if (type == QtCriticalMsg || type == QtFatalMsg) std::fprintf(stderr, "%s\n", message.toLocal8Bit().constData());
+    });
+#endif
+    if (argc < 2) return Usage();
+    const char* first = argv[1];
+    if (IsHelp(first)) return PrintHelp(kirvos::CliProgramHelp());
+    if (std::strcmp(first, "--version") == 0 || std::strcmp(first, "-V") == 0) {
+        std::printf("kirvos-cli %s\n", kirvos::ProgramVersion());
+        return std::fflush(stdout) == 0 ? kirvos::kCliSuccess : kirvos::kCliFailure;
     }
+    if (std::strcmp(first, "help") == 0) {
+        if (argc == 2) return PrintHelp(kirvos::CliProgramHelp());
+        if (const char* text = kirvos::CliCommandHelp(argv[2]); text != nullptr && argc == 3) return PrintHelp(text);
+        std::fprintf(stderr, "kirvos-cli help: no command '%s' (commands: design, fem, table)\n", argv[2]);
+        return kirvos::kCliUsage;
+    }
+    // The designer details of the report are the user's own when the desktop program saved them.
+    kirvos::UseUserSettingsFolder(kirvos::UserConfigFolder());
     for (const Command& command : kCommands) {
-        if (std::strcmp(argv[1], command.name) == 0) return command.run(argc - 1, argv + 1);
+        if (std::strcmp(first, command.name) != 0) continue;
+        for (int i = 2; i < argc; ++i) {
+            if (IsHelp(argv[i])) return PrintHelp(kirvos::CliCommandHelp(command.name));
+        }
+        return command.run(argc - 1, argv + 1);
     }
-    std::fprintf(stderr, "kirvos-cli: unknown command '%s'\n", argv[1]);
-    return 2;
+    std::fprintf(stderr, "kirvos-cli: unknown command '%s' (commands: design, fem, table; kirvos-cli --help)\n",
+                 first);
+    return kirvos::kCliUsage;
 }

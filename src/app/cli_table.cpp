@@ -12,6 +12,8 @@
 #include <thread>
 #include <vector>
 
+#include <unistd.h>  // isatty
+
 #include "app/cli_commands.h"
 #include "app/cli_json.h"
 #include "design/load_span_table.h"
@@ -411,11 +413,6 @@ int WritePdf(const LoadSpanTable& table, const KAIKKI_data& model, const std::st
     int argc = 1;
     char name[] = "kirvos-cli";
     char* argv[] = {name, nullptr};
-    // Only real failures reach the terminal, not the platform's notes about its environment.
-    qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString& message) {
-        if (type == QtCriticalMsg || type == QtFatalMsg)
-            std::fprintf(stderr, "%s\n", message.toLocal8Bit().constData());
-    });
     QGuiApplication application(argc, argv);
     const std::string title = table.basis.profileName;
     if (!WriteHtmlPdf(LoadSpanTableHtml(table, model.Texts), path, title, true)) {
@@ -453,8 +450,18 @@ int RunTableCommand(int argc, char** argv) {
     LoadSpanTable table;
     LoadSpanOptions run;
     run.threads = threads;
+    // A long table shows how far it is on a terminal; a pipe or a file gets no progress lines.
+    const bool terminal = isatty(STDERR_FILENO) == 1;
+    if (terminal) {
+        run.progress = [](int done, int total) {
+            std::fprintf(stderr, "\rkirvos-cli table: %d of %d cells (%d %%)", done, total,
+                         total > 0 ? done * 100 / total : 100);
+            std::fflush(stderr);
+        };
+    }
     const auto start = std::chrono::steady_clock::now();
     const int status = BuildLoadSpanTable(programPath, request, table, run);
+    if (terminal) std::fprintf(stderr, "\r\033[K");  // the progress line is erased
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     if (status != kTableBuilt) return Failure(StatusMessage(status));
     if (threads <= 0) threads = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));

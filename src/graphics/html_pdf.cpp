@@ -11,6 +11,7 @@
 #include <QTextDocument>
 
 #include "records/atomic_file.h"
+#include "records/program_version.h"
 
 namespace kirvos {
 
@@ -21,7 +22,7 @@ bool WriteHtmlPdf(const std::string& html, const std::string& path, const std::s
     const QString fileName = QString::fromStdString(file.Path());
     QPdfWriter writer(fileName);
     writer.setTitle(QString::fromStdString(title));
-    writer.setCreator(QStringLiteral("Kirvos"));
+    writer.setCreator(QStringLiteral("Kirvos ") + QLatin1String(ProgramVersion()));
     writer.setResolution(300);
     const QPageLayout layout(QPageSize(QPageSize::A4), landscape ? QPageLayout::Landscape : QPageLayout::Portrait,
                              QMarginsF(10.0, 10.0, 10.0, 10.0), QPageLayout::Millimeter);

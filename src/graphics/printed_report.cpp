@@ -23,6 +23,7 @@
 
 #include "graphics/pdf_document_info.h"
 #include "records/atomic_file.h"
+#include "records/program_version.h"
 #include "graphics/picture_file.h"
 #include "graphics/report_pictures.h"
 #include "graphics/rich_text_document.h"
@@ -474,8 +475,8 @@ bool WritePdf(const PrintedReport& report, const std::string& path, const Report
     info.Author = metadata.Author;
     info.Subject = metadata.Subject;
     info.Keywords = metadata.Keywords;
-    info.Creator = "Kirvos " KIRVOS_VERSION;
-    info.Producer = "Kirvos " KIRVOS_VERSION " (Qt " + std::string(qVersion()) + ")";
+    info.Creator = std::string("Kirvos ") + ProgramVersion();
+    info.Producer = info.Creator + " (Qt " + std::string(qVersion()) + ")";
     info.Created = QDateTime::currentDateTimeUtc();
     {
         QPdfWriter writer(name);

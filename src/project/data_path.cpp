@@ -1,8 +1,10 @@
 #include "project/data_path.h"
 
+#include <cstdlib>  // std::getenv
 #include <filesystem>
 #include <fstream>
 #include <system_error>
+#include <utility>
 
 namespace kirvos {
 
@@ -50,6 +52,46 @@ bool DataFileExists(const std::string& path) {
     if (path.empty()) return false;
     std::error_code ec;
     return std::filesystem::is_regular_file(path, ec);
+}
+
+std::string UserConfigFolder() {
+    const char* config = std::getenv("XDG_CONFIG_HOME");
+    if (config != nullptr && config[0] == '/') return std::string(config) + "/kirvos";
+    const char* home = std::getenv("HOME");
+    if (home != nullptr && home[0] == '/') return std::string(home) + "/.config/kirvos";
+    return {};
+}
+
+namespace {
+
+std::string& SettingsFolder() {
+    static std::string folder;
+    return folder;
+}
+
+}  // namespace
+
+void UseUserSettingsFolder(std::string folder) {
+    SettingsFolder() = std::move(folder);
+}
+
+const std::string& UserSettingsFolder() {
+    return SettingsFolder();
+}
+
+std::string SettingsFilePath(const std::string& programPath, const std::string& userFolder, std::string_view name,
+                             bool forWriting) {
+    const std::string shipped = DataFilePath(programPath, name);
+    if (userFolder.empty() || !IsPlainFileName(name)) {
+        return forWriting && !DataFileWritable(shipped) ? std::string() : shipped;
+    }
+    const std::string own = userFolder + "/" + std::string(name);
+    if (forWriting) {
+        std::error_code error;
+        std::filesystem::create_directories(userFolder, error);
+        return error ? std::string() : own;
+    }
+    return DataFileExists(own) ? own : shipped;
 }
 
 bool DataFileWritable(const std::string& path) {

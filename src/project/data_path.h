@@ -40,6 +40,28 @@ std::string DataFilePath(std::string_view programPath, std::string_view name);
 //   (when /usr/bin/languages.dat does not exist and /usr/share/kirvos/languages.dat does)
 std::string DataProgramPath(const std::string& executablePath, std::string_view installedData);
 
+// The user's own settings folder by the XDG base directory rule: $XDG_CONFIG_HOME/kirvos, or
+// $HOME/.config/kirvos when XDG_CONFIG_HOME is unset, empty or relative. "" when neither names an
+// absolute folder.
+std::string UserConfigFolder();
+
+// The per-user settings folder of this process: where the programs keep the designer details
+// (user.dat) and the window layout (defaults.dat) of the user, since an installed data folder is
+// shared and read-only. Empty (the default): the data folder's own files, as the libraries and
+// tests use them. The programs set it once at start, before any project model is made
+// (UseUserSettingsFolder(UserConfigFolder())); every project model made afterwards takes it.
+void UseUserSettingsFolder(std::string folder);
+const std::string& UserSettingsFolder();
+
+// Path of a settings file (user.dat, defaults.dat) for reading or writing.
+//   userFolder empty: the data folder's file; for writing only when it exists and may be written.
+//   userFolder set: reading takes the user's file when it exists, else the data folder's (the
+//   shipped defaults: the user's copy appears at the first save); writing always the user's (the
+//   folder is created when missing).
+// "" when there is nothing to read or no place to write.
+std::string SettingsFilePath(const std::string& programPath, const std::string& userFolder, std::string_view name,
+                             bool forWriting);
+
 // Whether path names an existing regular file (an empty path never does).
 bool DataFileExists(const std::string& path);
 

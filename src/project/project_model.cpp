@@ -41,7 +41,8 @@ KAIKKI_data::KAIKKI_data(const std::string& programPath)
       Fasteners(20, 20),
       Profiles(20, 20),
       DiaphragmParameters(10, 10),
-      ProgramPath(programPath) {
+      ProgramPath(programPath),
+      UserFolder(UserSettingsFolder()) {
     WindowLayout.DefineFields(1, 5, 5);
     ReadStartupData();
     NormiVektori::RefusedFactor refused;
@@ -72,7 +73,7 @@ void KAIKKI_data::ReadLanguageTable() {
 }
 
 void KAIKKI_data::ReadUserData() {
-    const std::string path = DataFilePath("user.dat");
+    const std::string path = SettingsFilePath(ProgramPath, UserFolder, "user.dat", false);
     if (DataFileExists(path)) UserData.LoadFile(path);
     // Placeholders of the eight project information rows the project data window reads.
     UserData.AddGroup(12);
@@ -91,7 +92,7 @@ void KAIKKI_data::ReadStartupData() {
 
     ProjectText.Assign({});  // empty, and no current project file name
 
-    const std::string layout = DataFilePath("defaults.dat");
+    const std::string layout = SettingsFilePath(ProgramPath, UserFolder, "defaults.dat", false);
     if (DataFileExists(layout)) WindowLayout.LoadFile(layout, 1);
 
     ReadUserData();
@@ -166,14 +167,14 @@ bool KAIKKI_data::HelpDocumentPath(int document, std::string& path) const {
 }
 
 int KAIKKI_data::SaveWindowLayout() {
-    const std::string path = DataFilePath("defaults.dat");
-    if (!DataFileWritable(path)) return -1;
+    const std::string path = SettingsFilePath(ProgramPath, UserFolder, "defaults.dat", true);
+    if (path.empty()) return -1;
     return WindowLayout.SaveFile(path) == 0 ? 0 : -1;
 }
 
 int KAIKKI_data::SaveUserDefaults(const std::vector<std::string>& designerLines) const {
-    const std::string path = DataFilePath("user.dat");
-    if (!DataFileWritable(path)) return -1;
+    const std::string path = SettingsFilePath(ProgramPath, UserFolder, "user.dat", true);
+    if (path.empty()) return -1;
     CSVTiedosto defaults;
     defaults.AddGroup(11);
     for (const std::string& line : designerLines) defaults.AppendLine(11, line.empty() ? " " : line);

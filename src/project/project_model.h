@@ -68,11 +68,11 @@ public:
     // left to the user interface.
     bool HelpDocumentPath(int document, std::string& path) const;
 
-    // Writes WindowLayout to defaults.dat, only when that file exists and may be written: 0 written,
-    // -1 nothing written.
+    // Writes WindowLayout to defaults.dat: the user's in UserFolder, or without one the data folder's
+    // when it exists and may be written (SettingsFilePath): 0 written, -1 nothing written.
     int SaveWindowLayout();
     // Writes a new user.dat holding only group 11 with the designer lines (an empty line written as
-    // a blank), only when user.dat exists and may be written: 0 written, -1 nothing written.
+    // a blank), where SaveWindowLayout writes: 0 written, -1 nothing written.
     int SaveUserDefaults(const std::vector<std::string>& designerLines) const;
 
     // The default structure of a new project: spans "uloke" 0, "Aukko" 6000, "uloke" 0 and two
@@ -184,6 +184,7 @@ public:
     CSVTiedosto ProjectText;               // the project file while read or written; its name is
                                            // the current project file name
     std::string ProgramPath;               // absolute path of the program file
+    std::string UserFolder;                // the user's settings folder (UserSettingsFolder at construction)
     int UiLanguage = 0;                    // N of the user-interface texts lang00N.dat (1-based)
     int ReportLanguage = 0;                // N of the report texts lang10N.dat
     int StandardIndex = 0;                 // design standard (0-based line of the standards list)

@@ -8,6 +8,7 @@
 #include <QVBoxLayout>
 
 #include "project/data_path.h"
+#include "records/program_version.h"
 #include "ui/main_form.h"
 #include "ui/program_windows.h"
 #include "ui/project_document.h"
@@ -47,7 +48,9 @@ void TAboutFRM::ApplyLanguage() {
     ok_->setText(document_.Text(501, 2));
     QStringList lines;
     const int count = model.Texts.TextCount(502);
-    for (int n = 1; n <= count; ++n) lines << document_.Text(502, n);
+    // "%1" in a line stands for the program's version.
+    const QString version = QLatin1String(ProgramVersion());
+    for (int n = 1; n <= count; ++n) lines << document_.Text(502, n).replace(QLatin1String("%1"), version);
     text_->setPlainText(lines.join(QLatin1Char('\n')));
     const std::string path = model.DataFilePath("ohjelmasta.bmp");
     picture_->setPixmap(DataFileExists(path) ? QPixmap(QString::fromStdString(path)) : QPixmap());

@@ -21,6 +21,7 @@
 #include <QPrinter>
 #include <QProcess>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QStatusBar>
@@ -41,6 +42,7 @@
 #include "ui/recovery_copy.h"
 #include "ui/ui_resources.h"
 #include "ui/ui_text.h"
+#include "ui/user_settings.h"
 #include "ui/welcome_window.h"
 
 namespace kirvos {
@@ -98,6 +100,8 @@ TMainForm::TMainForm(const std::string& programPath, std::vector<WindowEntry> wi
         UpdateCommandStates();
     });
     connect(&document, &ProjectDocument::fileNameChanged, this, &TMainForm::UpdateCaption);
+    // The title's "[*]" shows the unsaved changes (Qt's modified mark).
+    connect(&document, &ProjectDocument::modifiedChanged, this, &TMainForm::setWindowModified);
     connect(&document, &ProjectDocument::languageChanged, this, &TMainForm::ApplyLanguage);
     connect(&document.UndoStack(), &QUndoStack::indexChanged, this, &TMainForm::UpdateUndoTexts);
     connect(&document.UndoStack(), &QUndoStack::canUndoChanged, this, &TMainForm::UpdateUndoTexts);
@@ -176,6 +180,7 @@ void TMainForm::CreateActions() {
 
     bind(MakeAction("WindowsDefaultLayoutItem"), [this] { ApplyWindowLayout(); });
     bind(MakeAction("WindowsCascadeItem"), [this] { CascadeWindows(); });
+    bind(MakeAction("WindowsTileItem"), [this] { mdiArea_->tileSubWindows(); });
     bind(MakeAction("WindowsRefreshItem"), [this] { RefreshWindows(); });
     bind(MakeAction("WindowsSaveLayoutItem"), [this] { SaveWindowLayout(); });
     bind(MakeAction("WindowsArrangeIconsItem"), [this] { ArrangeIcons(); });
@@ -227,10 +232,15 @@ void TMainForm::CreateMenus() {
     bar->addAction(actions_.at("DesignMenuItem"));
     add(menu("ResultsMenu"),
         {"ResultsStructureItem", "ResultsCurvesItem", "ResultsUtilisationsItem", nullptr, "ResultsLoadSpanTableItem"});
-    add(menu("WindowsMenu"), {"WindowsDefaultLayoutItem", "WindowsCascadeItem", "WindowsRefreshItem",
-                              "WindowsSaveLayoutItem", "WindowsArrangeIconsItem", nullptr, "WindowsSpeedBarItem",
-                              "WindowsLiveVerdictItem"});
+    QMenu* windowsMenu = menu("WindowsMenu");
+    add(windowsMenu, {"WindowsDefaultLayoutItem", "WindowsCascadeItem", "WindowsTileItem", "WindowsRefreshItem",
+                      "WindowsSaveLayoutItem", "WindowsArrangeIconsItem", nullptr, "WindowsSpeedBarItem",
+                      "WindowsLiveVerdictItem"});
+    // Below these, the list of the child windows, made anew whenever the menu opens.
+    windowListSeparator_ = windowsMenu->addSeparator();
+    connect(windowsMenu, &QMenu::aboutToShow, this, &TMainForm::UpdateWindowList);
     add(menu("ToolsMenu"), {"ToolsCalculatorItem", "ToolsNotepadItem"});
+    CreateLanguageMenu();
     add(menu("HelpMenu"), {"HelpContentsItem", nullptr, "HelpAboutItem"});
 }
 
@@ -372,7 +382,7 @@ void TMainForm::UpdateCommandStates() {
     enable("DiaphragmSB", model.DiaphragmOn == 1 && CommandWindow(MainCommand::Diaphragm) != nullptr);
     bool anyChild = false;
     for (int code = 1; code <= 6; ++code) anyChild = anyChild || ChildWindow(code) != nullptr;
-    for (const char* name : {"WindowsDefaultLayoutItem", "WindowsCascadeItem", "WindowsRefreshItem",
+    for (const char* name : {"WindowsDefaultLayoutItem", "WindowsCascadeItem", "WindowsTileItem", "WindowsRefreshItem",
                              "WindowsSaveLayoutItem", "WindowsArrangeIconsItem"}) {
         enable(name, anyChild);
     }
@@ -401,10 +411,7 @@ void TMainForm::showEvent(QShowEvent* event) {
 }
 
 void TMainForm::FormShow() {
-    if (showWelcome_) {
-        TWelcomeFRM welcome(*document_, this);
-        prompts_.welcome(welcome);
-    }
+    if (showWelcome_) StartLanguage();
     ApplyWindowLayout();
     ApplyLanguage();
     UpdateStatusBar();
@@ -489,20 +496,13 @@ bool TMainForm::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void TMainForm::closeEvent(QCloseEvent* event) {
-    if (!document_->CommitPendingEdits()) {
-        event->ignore();
-        return;
-    }
-    if (document_->IsModified()) {
-        if (!MaySetProjectAside()) {
-            event->ignore();
-            return;
-        }
-    } else if (!prompts_.confirmClose()) {
+    // What is typed is stored first (a refused value keeps the program open); only unsaved changes are worth a question; an unchanged project closes at once.
+    if (!MaySetProjectAside()) {
         event->ignore();
         return;
     }
     closing_ = true;
+    if (showWelcome_) user_settings::SetMainWindowGeometry(saveGeometry());
     event->accept();
 }
 
@@ -530,7 +530,10 @@ void TMainForm::SetDefaultPrompts() {
     prompts_.saveFileName = [this](const QString& title, const QString& start, const QString& filter) {
         QFileDialog dialog(this, title, start, filter);
         dialog.setAcceptMode(QFileDialog::AcceptSave);
-        dialog.setDefaultSuffix(QStringLiteral("ws1"));
+        // A name typed without an extension takes the filter's first one (a report .pdf, a drawing
+        // .dxf, a project .ws1).
+        const QRegularExpressionMatch suffix = QRegularExpression(QStringLiteral("\\*\\.(\\w+)")).match(filter);
+        if (suffix.hasMatch()) dialog.setDefaultSuffix(suffix.captured(1));
         if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return QString();
         return dialog.selectedFiles().first();
     };
@@ -545,10 +548,6 @@ void TMainForm::SetDefaultPrompts() {
         if (box.clickedButton() == save) return SaveChoice::Save;
         if (box.clickedButton() == discard) return SaveChoice::Discard;
         return SaveChoice::Cancel;
-    };
-    prompts_.confirmClose = [this] {
-        return QMessageBox::question(this, document_->Text(111, 2), document_->Text(308, 1),
-                                     QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
     };
     prompts_.message = [this](QMessageBox::Icon icon, const QString& caption, const QString& text) {
         QMessageBox box(icon, caption, text, QMessageBox::Ok, this);

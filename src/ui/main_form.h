@@ -20,6 +20,7 @@
 #include "ui/program_window.h"
 
 class QAction;
+class QActionGroup;
 class QLabel;
 class QMdiArea;
 class QMdiSubWindow;
@@ -50,8 +51,6 @@ struct MainFormPrompts {
     std::function<QString(const QString& title, const QString& start, const QString& filter)> saveFileName;
     // The project has unsaved changes: save them, discard them, or cancel the command.
     std::function<SaveChoice()> saveChanges;
-    // The close query of an unchanged project: true closes.
-    std::function<bool()> confirmClose;
     // A message box with the icon, caption and text.
     std::function<void(QMessageBox::Icon icon, const QString& caption, const QString& text)> message;
     // A copy of a project left by a crash: true opens it, false discards it (caption, question and
@@ -99,8 +98,14 @@ public:
     const QStringList& CreatedWindows() const { return createdWindows_; }
 
     // Start-up options: whether the welcome window is shown when the main window is first shown,
-    // and a project file to open after it (the command line's file).
+    // and a project file to open after it (the command line's file). With the welcome window the
+    // user's settings take part (user_settings.h): the language last chosen, whether to ask for it,
+    // the main window's geometry kept on closing. Without it (tests) they are neither read nor
+    // written.
     void SetShowWelcome(bool show) { showWelcome_ = show; }
+    // Places the main window where the user's settings keep it; false when they keep nothing (the
+    // program then shows it maximised).
+    bool RestoreMainWindowGeometry();
     void SetStartupFile(const QString& fileName) { startupFile_ = fileName; }
     // Whether the start-up steps that follow the first show have run.
     bool StartupDone() const { return startupDone_; }
@@ -127,6 +132,8 @@ public:
     void ApplyWindowLayout();
     void SaveWindowLayout();
     void CascadeWindows();
+    // The Windows menu's list of the child windows: one item each, the active one checked.
+    void UpdateWindowList();
     void ArrangeIcons();
     void RefreshWindows();
     void SetSpeedBarVisible(bool visible);
@@ -136,6 +143,11 @@ public:
     void ApplyLanguage();
     void UpdateCaption();
     void UpdateStatusBar();
+    // Where a file dialog starts: the current project's folder, else the folder last used, else the
+    // user's documents folder.
+    QString DialogFolder() const;
+    // A short confirmation in the status bar's hint panel (a file written), gone after a while.
+    void ShowStatusMessage(const QString& text);
 
     // The window layout as written by Save window layout (one record a child window).
     void BuildWindowLayout(DOFvektori& layout) const;
@@ -153,6 +165,12 @@ private:
     void CreateMenus();
     void CreateSpeedBar();
     void CreateStatusBar();
+    // The Language menu (main_form_language.cpp): one item a language of languages.dat and "ask at
+    // start"; the start-up's language choice with the user's settings.
+    void CreateLanguageMenu();
+    void UpdateLanguageMenu();
+    void ChooseLanguage(int language);
+    void StartLanguage();
     void CreateWindows(const std::vector<WindowEntry>& windows);
     void SetDefaultPrompts();
     void FormShow();
@@ -163,7 +181,8 @@ private:
     // Asks to save unsaved changes; false when the command is to stop.
     bool MaySetProjectAside();
     bool OpenFile(const QString& fileName);
-    QString DialogFolder() const;
+    // Remembers the folder of a file opened or saved, for the next file dialog.
+    void KeepDialogFolder(const QString& fileName);
     void ShowHint(const QString& hint);
     void ShowMessage(QMessageBox::Icon icon, const QString& caption, const QString& text);
     // At start: offers the copy a crash left, if any (open or discard).
@@ -181,8 +200,11 @@ private:
     QTimer* hintTimer_ = nullptr;
     QMenu* fileMenu_ = nullptr;
     QMenu* recentMenu_ = nullptr;
+    QMenu* languageMenu_ = nullptr;
+    QActionGroup* languageGroup_ = nullptr;
     std::map<std::string, QAction*> actions_;  // by object name
     QAction* recentSeparator_ = nullptr;
+    QAction* windowListSeparator_ = nullptr;
 
     struct ChildSlot {
         QWidget* window = nullptr;

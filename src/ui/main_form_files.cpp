@@ -8,6 +8,7 @@
 #include <QPageSetupDialog>
 #include <QPrinter>
 #include <QSettings>
+#include <QStandardPaths>
 
 #include "records/field_parsing.h"
 #include "report/strip_dxf.h"
@@ -22,6 +23,8 @@ namespace {
 // The recent projects live in the user's program settings (not in user.dat, which the project
 // data window rewrites with the designer's details only).
 constexpr const char* kRecentKey = "RecentProjects";
+// The folder of the last file opened or saved, where the next file dialog starts.
+constexpr const char* kFolderKey = "Files/LastFolder";
 
 QString ShortName(const QString& fileName, int maxLength) {
     std::string path = QDir::toNativeSeparators(fileName).toStdString();
@@ -48,10 +51,19 @@ bool TMainForm::MaySetProjectAside() {
 
 QString TMainForm::DialogFolder() const {
     if (document_->HasSavedFile()) return QFileInfo(document_->FileName()).absolutePath();
-    // The program's folder, where a build or a copied folder keeps its projects; an installed
-    // program's data folder is read-only, and the dialogs start in the user's home folder instead.
-    const QString folder = QFileInfo(QString::fromStdString(document_->Model().ProgramPath)).absolutePath();
-    return QFileInfo(folder).isWritable() ? folder : QDir::homePath();
+    const QString last = QSettings().value(QLatin1String(kFolderKey)).toString();
+    if (!last.isEmpty() && QFileInfo(last).isDir()) return last;
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    return !documents.isEmpty() && QFileInfo(documents).isDir() ? documents : QDir::homePath();
+}
+
+void TMainForm::KeepDialogFolder(const QString& fileName) {
+    QSettings().setValue(QLatin1String(kFolderKey), QFileInfo(fileName).absolutePath());
+}
+
+void TMainForm::ShowStatusMessage(const QString& text) {
+    ShowHint(text);
+    ShowHint(QString());  // starts the pause after which the panel is cleared
 }
 
 void TMainForm::FileNew() {
@@ -80,6 +92,7 @@ bool TMainForm::OpenFile(const QString& fileName) {
         return false;
     }
     AddRecentProject(fileName);
+    KeepDialogFolder(fileName);
     UpdateCaption();
     return true;
 }
@@ -100,9 +113,8 @@ bool TMainForm::FileSave() {
 
 bool TMainForm::FileSaveAs() {
     if (!document_->CommitPendingEdits()) return false;
-    const QString start = document_->FileName().size() > 3
-                              ? document_->FileName()
-                              : QDir(DialogFolder()).filePath(QStringLiteral("*.ws1"));
+    // The current file, or the dialog's folder with no name yet.
+    const QString start = document_->HasSavedFile() ? document_->FileName() : DialogFolder() + QLatin1Char('/');
     const QString filter = QStringLiteral("%1 (*.ws1 *.WS1)").arg(document_->Text(303, 2));
     const QString fileName = prompts_.saveFileName(document_->Text(303, 1), start, filter);
     if (fileName.isEmpty()) return false;
@@ -113,6 +125,7 @@ bool TMainForm::FileSaveAs() {
         return false;
     }
     AddRecentProject(fileName);
+    KeepDialogFolder(fileName);
     UpdateCaption();
     return true;
 }
@@ -139,21 +152,27 @@ void TMainForm::FileExport() {
     // The drawing shows the sheet parts as laid out; a new project lays them out first.
     document_->EnsureSheetParts();
     const QString project = QFileInfo(document_->FileName()).completeBaseName();
-    const QString start = (project.isEmpty() ? QStringLiteral("strip") : project) + QStringLiteral(".dxf");
+    const QString start =
+        QDir(DialogFolder()).filePath((project.isEmpty() ? QStringLiteral("strip") : project) + QStringLiteral(".dxf"));
     const QString title = WithoutAccelerator(document_->Text(201, 9)).remove(QStringLiteral("...")).trimmed();
     const QString path = prompts_.saveFileName(title, start, document_->Text(201, 10));
     if (path.isEmpty()) return;
     if (!WriteStripDxf(document_->Model(), path.toStdString())) {
         ShowMessage(QMessageBox::Critical, document_->Text(111, 1), NamingFile(path, document_->Text(201, 11)));
+        return;
     }
+    ShowStatusMessage(document_->Text(213, 1).arg(QDir::toNativeSeparators(path)));
 }
 
 void TMainForm::FileExit() { close(); }
 
 void TMainForm::UpdateCaption() {
-    QString caption = document_->Text(301, 1);
-    if (document_->HasSavedFile()) caption += QStringLiteral(" - ") + ShortName(document_->FileName(), 50);
-    setWindowTitle(caption);
+    // "roof.ws1[*] — Kirvos" after the desktop's custom: the document first, its unsaved changes
+    // marked where "[*]" stands; the File menu's recent projects show the folders.
+    const QString program = document_->Text(301, 1);
+    const QString name = document_->HasSavedFile() ? QFileInfo(document_->FileName()).fileName() : QString();
+    setWindowTitle(name.isEmpty() ? program + QStringLiteral("[*]") : name + QStringLiteral("[*] \u2014 ") + program);
+    setWindowModified(document_->IsModified());
 }
 
 QStringList TMainForm::RecentProjects() const {

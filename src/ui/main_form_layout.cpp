@@ -2,8 +2,10 @@
 // cascade, arranging the minimised windows' icons, bringing one to the front, and the refresh of
 // each by its code.
 
+#include <QAction>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMenu>
 #include <QScrollBar>
 #include <QStatusBar>
 #include <QToolBar>
@@ -89,6 +91,26 @@ void TMainForm::SaveWindowLayout() {
 }
 
 void TMainForm::CascadeWindows() { mdiArea_->cascadeSubWindows(); }
+
+void TMainForm::UpdateWindowList() {
+    QMenu* menu = qobject_cast<QMenu*>(windowListSeparator_->parent());
+    if (menu == nullptr) return;
+    const QList<QAction*> items = menu->actions();
+    for (qsizetype i = items.indexOf(windowListSeparator_) + 1; i < items.size(); ++i) {
+        menu->removeAction(items[i]);
+        delete items[i];
+    }
+    int number = 1;
+    for (int code = 1; code <= 6; ++code) {
+        QMdiSubWindow* frame = children_[code].frame;
+        if (frame == nullptr) continue;
+        QAction* item = menu->addAction(QStringLiteral("&%1 %2").arg(number++).arg(frame->windowTitle()));
+        item->setObjectName(QStringLiteral("WindowListItem%1").arg(code));
+        item->setCheckable(true);
+        item->setChecked(mdiArea_->activeSubWindow() == frame);
+        connect(item, &QAction::triggered, this, [this, code] { ShowChildWindow(code); });
+    }
+}
 
 void TMainForm::ArrangeIcons() {
     // The minimised windows in a row along the bottom of the document area, in window order,

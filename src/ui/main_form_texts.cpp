@@ -60,6 +60,7 @@ constexpr TextPlace kItemTexts[] = {
     {"ResultsLoadSpanTableItem", 204, 5},
     {"WindowsDefaultLayoutItem", 205, 2},
     {"WindowsCascadeItem", 205, 3},
+    {"WindowsTileItem", 205, 9},
     {"WindowsRefreshItem", 205, 4},
     {"WindowsSaveLayoutItem", 205, 5},
     {"WindowsArrangeIconsItem", 205, 6},
@@ -106,6 +107,7 @@ void TMainForm::ApplyLanguage() {
     speedBar_->setWindowTitle(WithoutAccelerator(document.Text(205, 7)));
 
     UpdateCaption();
+    UpdateLanguageMenu();
     UpdateUndoTexts();
     liveVerdict_->ApplyLanguage();
     for (ProgramWindow* window : ProgramWindows()) window->ApplyLanguage();

@@ -5,6 +5,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDate>
+#include <QDir>
 #include <QFileInfo>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -203,12 +204,16 @@ void TTulostusFRM::BitBtn1Click() {
 }
 
 void TTulostusFRM::SaveBTNClick() {
+    // The project's name with the format's extension, in the project's folder (else where the file
+    // dialogs start).
     const QString base = document_.HasSavedFile() ? QFileInfo(document_.FileName()).completeBaseName()
                                                   : QStringLiteral("report");
-    const QString path =
-        mainForm_.Prompts().saveFileName(WithoutAccelerator(document_.Text(kTexts, 11)).remove(QStringLiteral("...")),
-                                         base + QStringLiteral(".pdf"), document_.Text(kTexts, 12));
-    if (!path.isEmpty()) SaveReport(path);
+    const QString start = QDir(mainForm_.DialogFolder()).filePath(base + QStringLiteral(".pdf"));
+    const QString path = mainForm_.Prompts().saveFileName(
+        WithoutAccelerator(document_.Text(kTexts, 11)).remove(QStringLiteral("...")), start, document_.Text(kTexts, 12));
+    if (!path.isEmpty() && SaveReport(path)) {
+        mainForm_.ShowStatusMessage(document_.Text(213, 1).arg(QDir::toNativeSeparators(path)));
+    }
 }
 
 bool TTulostusFRM::SaveReport(const QString& path) {

@@ -1,5 +1,6 @@
 #include "ui/welcome_window.h"
 
+#include <QCheckBox>
 #include <QFile>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -10,6 +11,7 @@
 #include <QVBoxLayout>
 
 #include "project/data_path.h"
+#include "records/program_version.h"
 #include "ui/project_document.h"
 #include "ui/ui_text.h"
 
@@ -25,10 +27,14 @@ QString ExistingDataFile(const KAIKKI_data& model, const QString& name) {
 
 }  // namespace
 
+QString TWelcomeFRM::Caption() {
+    return QStringLiteral("KELVORA - KIRVOS ") + QLatin1String(ProgramVersion());
+}
+
 TWelcomeFRM::TWelcomeFRM(ProjectDocument& document, QWidget* parent) : QDialog(parent), document_(document) {
     setObjectName(QStringLiteral("TWelcomeFRM"));
     SetHelpDocument(kHelpContents);
-    setWindowTitle(QLatin1String(kCaption));
+    setWindowTitle(Caption());
 
     languages_ = new QListWidget(this);
     languages_->setObjectName(QStringLiteral("LanguageLB"));
@@ -57,7 +63,12 @@ TWelcomeFRM::TWelcomeFRM(ProjectDocument& document, QWidget* parent) : QDialog(p
     auto* top = new QHBoxLayout;
     top->addWidget(languages_);
     top->addLayout(right, 1);
+    ask_ = new QCheckBox(document_.Text(209, 2), this);
+    ask_->setObjectName(QStringLiteral("AskCB"));
+    ask_->setChecked(true);
+
     auto* buttons = new QHBoxLayout;
+    buttons->addWidget(ask_);
     buttons->addStretch(1);
     buttons->addWidget(ok_);
     auto* layout = new QVBoxLayout(this);
@@ -101,7 +112,15 @@ void TWelcomeFRM::ShowLanguage() {
         text_->setPlainText(QString::fromUtf8(file.readAll()).trimmed());
         label_->setText(text_->toPlainText());
     }
-    setWindowTitle(QLatin1String(kCaption));
+    setWindowTitle(Caption());
+}
+
+bool TWelcomeFRM::AskAtStart() const {
+    return ask_->isChecked();
+}
+
+void TWelcomeFRM::SetAskAtStart(bool ask) {
+    ask_->setChecked(ask);
 }
 
 void TWelcomeFRM::OkBTNClick() {

@@ -7,6 +7,7 @@
 
 #include "ui/program_window.h"
 
+class QCheckBox;
 class QLabel;
 class QListWidget;
 class QPlainTextEdit;
@@ -20,8 +21,8 @@ class TWelcomeFRM : public QDialog, public ProgramWindow {
     Q_OBJECT
 
 public:
-    // The caption every language shares.
-    static constexpr const char* kCaption = "KELVORA - KIRVOS 4.4";
+    // The caption every language shares, with the program's version.
+    static QString Caption();
 
     TWelcomeFRM(ProjectDocument& document, QWidget* parent = nullptr);
 
@@ -31,6 +32,11 @@ public:
     // Takes the selected language for the user interface and the report and reads its texts. With
     // nothing to choose from, the languages read at start stay.
     void OkBTNClick();
+
+    // The "ask for the language at every start" box: the main window fills it from the user's
+    // settings and keeps its state after OK.
+    bool AskAtStart() const;
+    void SetAskAtStart(bool ask);
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -44,6 +50,7 @@ private:
     QLabel* label_ = nullptr;
     QPlainTextEdit* text_ = nullptr;
     QPushButton* ok_ = nullptr;
+    QCheckBox* ask_ = nullptr;
 };
 
 }  // namespace kirvos

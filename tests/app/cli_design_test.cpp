@@ -67,6 +67,20 @@ CliRun RunCli(const std::vector<std::string>& arguments, const fs::path& folder,
     return run;
 }
 
+// The highest "utilisation" of the design JSON's sheet and fastener check records.
+double HighestUtilisation(const JsonValue& design) {
+    double highest = 0.0;
+    for (std::size_t k = 0; k < design.keys.size(); ++k) {
+        if (design.keys[k] != "designResults" && design.keys[k] != "connectionResults") continue;
+        for (const JsonValue& record : design.items[k].items) {
+            for (std::size_t f = 0; f < record.keys.size(); ++f) {
+                if (record.keys[f] == "utilisation") highest = std::max(highest, record.items[f].number);
+            }
+        }
+    }
+    return highest;
+}
+
 class CliDesign : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -99,11 +113,20 @@ TEST_F(CliDesign, EveryExampleDesignsAsItsStoredResults) {
         SCOPED_TRACE(name);
         const fs::path out = folder_ / (name + ".json");
         const CliRun run = RunCli({"design", example.string(), "--json", out.string()}, folder_);
-        ASSERT_EQ(run.exitCode, 0) << run.err;
+        ASSERT_TRUE(run.exitCode == 0 || run.exitCode == 3) << run.err;
 
         JsonValue actual;
         std::string error;
         ASSERT_TRUE(testing::JsonReader(ReadText(out)).Read(actual, error)) << error;
+        // Exit 3 exactly when a sheet or fastener check is above 100 %, with one line naming it.
+        const double highest = HighestUtilisation(actual);
+        EXPECT_EQ(run.exitCode, highest > 100.0 ? 3 : 0) << "highest utilisation " << highest << "\n" << run.err;
+        if (run.exitCode == 3) {
+            EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << run.err;
+            EXPECT_NE(run.err.find("a check is above 100 %"), std::string::npos) << run.err;
+        } else {
+            EXPECT_EQ(run.err, "");
+        }
         const fs::path goldenFile = kGolden / (name + ".json");
         if (update) {
             std::string text;

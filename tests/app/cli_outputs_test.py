@@ -34,7 +34,8 @@ def run(args, expect=(0,)):
 
 
 def design_json(project, *more):
-    return json.loads(run(["design", project, "--json", "-"] + list(more), expect=(0, 1)).stdout)
+    # 3: designed, but a check is above 100 % (the diaphragm example's support screws).
+    return json.loads(run(["design", project, "--json", "-"] + list(more), expect=(0, 1, 3)).stdout)
 
 
 def span_lengths(project):

@@ -172,6 +172,8 @@ TEST_F(CliReport, RtfHtmlAndSvgCarryThePictures) {
 }
 
 const std::string kDiaphragm = std::string(KIRVOS_SOURCE_DIR) + "/examples/roof_diaphragm.ws1";
+// Its support screws fail the ductility check (bearing outruns shear): designed, a check above 100 %.
+constexpr int kDiaphragmExit = 3;
 
 // The words (runs of letters) of a text.
 std::set<std::string> Words(const std::string& text) {
@@ -192,8 +194,8 @@ TEST_F(CliReport, LongLinesKeepTheirWordsWholeInBothLanguages) {
     for (const int language : {1, 2}) {
         const std::string name = dir_ + "diaphragm-" + std::to_string(language);
         const std::string options = sections + " --report-language " + std::to_string(language) + " --date 2027-01-01";
-        ASSERT_EQ(Cli("design " + kDiaphragm + " --report " + name + ".pdf" + options).exitCode, 0);
-        ASSERT_EQ(Cli("design " + kDiaphragm + " --report " + name + ".txt" + options).exitCode, 0);
+        ASSERT_EQ(Cli("design " + kDiaphragm + " --report " + name + ".pdf" + options).exitCode, kDiaphragmExit);
+        ASSERT_EQ(Cli("design " + kDiaphragm + " --report " + name + ".txt" + options).exitCode, kDiaphragmExit);
         std::set<std::string> known = Words(ReadFile(name + ".txt"));
         // The page header and footer, and the texts of the pictures.
         for (const char* word : {"KIRVOS", "Design", "of", "profiled", "steel", "sheeting", "Page", "Poimulevyjen",
@@ -231,7 +233,7 @@ TEST_F(CliReport, CurvesWriteNumbersAsTheReportDoes) {
         ASSERT_EQ(Cli("design " + kDiaphragm + " --report " + pdf + " --sections moment,shear,deflection" +
                       " --report-language " + std::to_string(language))
                       .exitCode,
-                  0);
+                  kDiaphragmExit);
         std::string all;
         for (const std::string& page : PdfPages(pdf)) all += page;
         EXPECT_FALSE(std::regex_search(all, std::regex(R"((^|[^0-9.,])[0-9]{1,3},[0-9]{3}([^0-9]|$))"))) << language;
@@ -249,8 +251,8 @@ TEST_F(CliReport, CurvesWriteNumbersAsTheReportDoes) {
 TEST_F(CliReport, PdfMetadataOneEmbeddedFontAndTheArchiveForm) {
     const std::string pdf = dir_ + "meta.pdf";
     const std::string archive = dir_ + "archive.pdf";
-    ASSERT_EQ(Cli("design " + kDiaphragm + " --report " + pdf + " --sections all").exitCode, 0);
-    ASSERT_EQ(Cli("design " + kDiaphragm + " --report " + archive + " --pdfa").exitCode, 0);
+    ASSERT_EQ(Cli("design " + kDiaphragm + " --report " + pdf + " --sections all").exitCode, kDiaphragmExit);
+    ASSERT_EQ(Cli("design " + kDiaphragm + " --report " + archive + " --pdfa").exitCode, kDiaphragmExit);
     const std::string info = Shell("pdfinfo " + pdf).out;
     EXPECT_TRUE(std::regex_search(info, std::regex(R"(Title:\s+roof_diaphragm\.ws1)"))) << info;
     EXPECT_TRUE(std::regex_search(info, std::regex(R"(Subject:\s+\S)"))) << info;
@@ -288,7 +290,8 @@ TEST_F(CliReport, WordProcessorReadsTheOdtAndTheRtf) {
     if (Shell("soffice --version").exitCode != 0) GTEST_SKIP() << "LibreOffice (libreoffice-writer-nogui) is not installed";
     for (const char* extension : {"odt", "rtf"}) {
         const std::string file = dir_ + "editable." + extension;
-        ASSERT_EQ(Cli("design " + kDiaphragm + " --report " + file + " --sections all --date 2027-01-01").exitCode, 0);
+        ASSERT_EQ(Cli("design " + kDiaphragm + " --report " + file + " --sections all --date 2027-01-01").exitCode,
+                  kDiaphragmExit);
         const std::string out = dir_ + "converted-" + extension;
         ASSERT_EQ(Shell("HOME=" + dir_ + " timeout 180 soffice --headless --convert-to txt:Text --outdir " + out + " " +
                         file)
@@ -323,7 +326,7 @@ TEST_F(CliReport, WordProcessorReadsTheOdtAndTheRtf) {
 // The HTML: its language, headings and tables, and a style sheet for printing.
 TEST_F(CliReport, HtmlHasTablesHeadingsLanguageAndPrintStyle) {
     const std::string html = dir_ + "fi.html";
-    ASSERT_EQ(Cli("design " + kDiaphragm + " --report " + html + " --report-language 2").exitCode, 0);
+    ASSERT_EQ(Cli("design " + kDiaphragm + " --report " + html + " --report-language 2").exitCode, kDiaphragmExit);
     const std::string text = ReadFile(html);
     EXPECT_NE(text.find("<html lang=\"fi\">"), std::string::npos);
     EXPECT_NE(text.find("<h1>"), std::string::npos);

@@ -3,6 +3,7 @@
 // rules and the program folder rule.
 #include <gtest/gtest.h>
 
+#include <cstdlib>  // std::getenv, setenv
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -74,6 +75,8 @@ protected:
         std::filesystem::create_directory(folder.File("help"));
         Write("help/loads.html", {"loads"});
     }
+    void TearDown() override { UseUserSettingsFolder(""); }
+    std::string UserFile(const std::string& name) const { return folder.File("config/kirvos/" + name); }
 
     void Write(const std::string& name, const std::vector<std::string>& lines) { folder.Write(name, Lines(lines)); }
     void Remove(const std::string& name) { std::filesystem::remove(folder.File(name)); }
@@ -376,6 +379,8 @@ TEST_F(StartupFolder, HelpDocumentLookup) {
     EXPECT_EQ(path, "");
 }
 
+// Without a user's folder the data folder's own settings files are read and written, only when they
+// exist and may be written.
 TEST_F(StartupFolder, SettingsFilesAreWrittenOnlyWhenTheyExist) {
     KAIKKI_data model(ProgramPath());
     model.WindowLayout.Clear();
@@ -401,6 +406,66 @@ TEST_F(StartupFolder, ReadOnlySettingsFilesAreNotWritten) {
     const KAIKKI_data model(ProgramPath());
     EXPECT_EQ(model.SaveUserDefaults({"Other"}), -1);
     EXPECT_EQ(TempFolder::Read(folder.File("user.dat")), "[ ==== 11 ==== ]\nFirm\n");
+}
+
+// With a user's folder (the programs' $XDG_CONFIG_HOME/kirvos) the settings are saved there, the
+// shipped files (read-only once installed) stay as they are, and the next start reads the user's
+// files before the shipped ones.
+TEST_F(StartupFolder, SettingsGoToTheUsersFolderAndAreReadBackFirst) {
+    for (const char* name : {"user.dat", "defaults.dat"}) {
+        std::filesystem::permissions(folder.File(name), std::filesystem::perms::owner_read,
+                                     std::filesystem::perm_options::replace);
+    }
+    UseUserSettingsFolder(folder.File("config/kirvos"));
+    const std::string shippedUser = TempFolder::Read(folder.File("user.dat"));
+    const std::string shippedLayout = TempFolder::Read(folder.File("defaults.dat"));
+    {
+        KAIKKI_data model(ProgramPath());
+        EXPECT_STREQ(model.UserData.Line(11, 1), "Firm");  // no own files yet: the shipped ones
+        EXPECT_EQ(model.WindowLayout.Count(), 2);
+        model.WindowLayout.Clear();
+        model.WindowLayout.ReadLine("CurvesWindow;1;5;1;0;0;1;2;3;4;0");
+        EXPECT_EQ(model.SaveWindowLayout(), 0);
+        EXPECT_EQ(model.SaveUserDefaults({"Own firm", "Ann"}), 0);
+    }
+    EXPECT_EQ(TempFolder::Read(folder.File("user.dat")), shippedUser);
+    EXPECT_EQ(TempFolder::Read(folder.File("defaults.dat")), shippedLayout);
+    EXPECT_EQ(TempFolder::Read(UserFile("user.dat")), "[ ==== 11 ==== ]\nOwn firm\nAnn\n");
+    EXPECT_EQ(TempFolder::Read(UserFile("defaults.dat")), "CurvesWindow;1;5;1;0;0;1.000;2.000;3.000;4.000;0.000\n");
+
+    const KAIKKI_data next(ProgramPath());
+    EXPECT_STREQ(next.UserData.Line(11, 1), "Own firm");
+    ASSERT_EQ(next.WindowLayout.Count(), 1);
+    EXPECT_STREQ(next.WindowLayout.Text(0, 0), "CurvesWindow");
+
+    // A user's folder that cannot be made (its parent is a file): nothing is written, nothing breaks.
+    KAIKKI_data blocked(ProgramPath());
+    blocked.UserFolder = folder.File("user.dat") + "/kirvos";
+    EXPECT_EQ(blocked.SaveUserDefaults({"Firm"}), -1);
+    EXPECT_EQ(blocked.SaveWindowLayout(), -1);
+}
+
+// The user's folder by the XDG rule: XDG_CONFIG_HOME when it is absolute, else ~/.config.
+TEST(UserConfigFolder, FollowsTheXdgRule) {
+    const char* config = std::getenv("XDG_CONFIG_HOME");
+    const char* home = std::getenv("HOME");
+    const std::string savedConfig = config != nullptr ? config : "", savedHome = home != nullptr ? home : "";
+    struct Case { const char* config; const char* home; const char* folder; };
+    const Case cases[] = {
+        {"/c", "/h", "/c/kirvos"},
+        {nullptr, "/h", "/h/.config/kirvos"},
+        {"", "/h", "/h/.config/kirvos"},
+        {"relative", "/h", "/h/.config/kirvos"},
+        {nullptr, nullptr, ""},
+        {nullptr, "relative", ""},
+    };
+    for (const Case& c : cases) {
+        c.config != nullptr ? setenv("XDG_CONFIG_HOME", c.config, 1) : unsetenv("XDG_CONFIG_HOME");
+        c.home != nullptr ? setenv("HOME", c.home, 1) : unsetenv("HOME");
+        EXPECT_EQ(UserConfigFolder(), c.folder) << (c.config ? c.config : "-") << " " << (c.home ? c.home : "-");
+    }
+    config != nullptr ? setenv("XDG_CONFIG_HOME", savedConfig.c_str(), 1) : unsetenv("XDG_CONFIG_HOME");
+    home != nullptr ? setenv("HOME", savedHome.c_str(), 1) : unsetenv("HOME");
 }
 
 TEST_F(StartupFolder, PathWithoutSeparatorReadsNothing) {

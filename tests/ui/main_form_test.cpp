@@ -253,6 +253,31 @@ private slots:
         QCOMPARE(form.ChildFrame(1)->pos(), QPoint(0, 15));
     }
 
+    // The Windows menu lists the child windows (the active one checked) and brings the chosen one
+    // back; Tile lays the windows side by side.
+    void WindowsMenuListsTheWindows() {
+        test::MainFormFixture f(SixChildren());
+        auto* menu = f.form->menuBar()->findChild<QMenu*>("WindowsMenu");
+        emit menu->aboutToShow();
+        QStringList listed;
+        for (QAction* action : menu->actions()) {
+            if (action->objectName().startsWith("WindowListItem")) listed << action->objectName();
+        }
+        QCOMPARE(listed.size(), 6);
+        QVERIFY(f.form->ChildFrame(kCurvesWindow)->isMinimized());
+        menu->findChild<QAction*>("WindowListItem5")->trigger();
+        QVERIFY(!f.form->ChildFrame(kCurvesWindow)->isMinimized());
+        QCOMPARE(f.form->MdiArea().activeSubWindow(), f.form->ChildFrame(kCurvesWindow));
+        emit menu->aboutToShow();  // made anew, not added to
+        QCOMPARE(menu->findChildren<QAction*>(QRegularExpression("^WindowListItem")).size(), 6);
+        QVERIFY(menu->findChild<QAction*>("WindowListItem5")->isChecked());
+        Action(*f.form, "WindowsTileItem")->trigger();
+        const QRect area = f.form->MdiArea().viewport()->rect();
+        for (QMdiSubWindow* frame : f.form->MdiArea().subWindowList()) {
+            if (frame->isVisible() && !frame->isMinimized()) QVERIFY(area.contains(frame->geometry()));
+        }
+    }
+
     void ChildWindowsCloseToAnIconAndComeBackOnTheirCommand() {
         test::MainFormFixture f(SixChildren());
         QMdiSubWindow* spans = f.form->ChildFrame(kSpansWindow);
@@ -303,7 +328,7 @@ private slots:
         for (const auto& [name, key] : keys) QCOMPARE(Action(*f.form, name)->shortcut(), QKeySequence(key));
     }
 
-    void CaptionNamesAnExistingProjectFileShortened() {
+    void CaptionNamesTheProjectFileAndItsUnsavedChanges() {
         QTemporaryDir folder;
         const QString deep = folder.filePath("a_rather_long_folder_name/for_the_roof_projects/of_the_year");
         QVERIFY(QDir().mkpath(deep));
@@ -312,16 +337,19 @@ private slots:
 
         test::MainFormFixture f({}, nullptr);
         const QString program = f.document().Text(301, 1);
-        QCOMPARE(f.form->windowTitle(), program);
+        QCOMPARE(f.form->windowTitle(), program + "[*]");
         f.form->OpenProjectFile(file);
-        std::string shortened = file.toStdString();
-        ShortenPath(shortened, 50);
-        QVERIFY(file.size() > 50);
-        QCOMPARE(f.form->windowTitle(), program + " - " + QString::fromStdString(shortened));
+        // "roof.ws1[*] — Kirvos": the file's name first, Qt's modified mark while changes are unsaved.
+        QCOMPARE(f.form->windowTitle(), QString("roof.ws1[*] \u2014 ") + program);
+        QVERIFY(!f.form->isWindowModified());
+        f.document().Edit("slope", [](KAIKKI_data& m) { m.RoofSlope = 4.0; }, {});
+        QVERIFY(f.form->isWindowModified());
+        f.document().UndoStack().undo();
+        QVERIFY(!f.form->isWindowModified());
         // A file that has gone is not named.
         QFile::remove(file);
         f.form->UpdateCaption();
-        QCOMPARE(f.form->windowTitle(), program);
+        QCOMPARE(f.form->windowTitle(), program + "[*]");
     }
 
     void StatusBarShowsStandardAnnexAndHints() {
@@ -393,10 +421,6 @@ private slots:
             return SaveChoice(choice);
         };
         form.Prompts().openFileName = [&](const QString&, const QString&, const QString&) { return other; };
-        form.Prompts().confirmClose = [] {
-            qWarning("the close query is for unchanged projects");
-            return true;
-        };
 
         bool closed = false;
         if (path == "New") form.FileNew();
@@ -431,23 +455,24 @@ private slots:
         if (path != "Exit") QVERIFY(!f.document().IsModified());
     }
 
-    void UnchangedProjectAsksOnlyTheCloseQuery() {
+    // Only unsaved changes are asked about: an unchanged project (just opened, or just saved) is set
+    // aside and closed without a question.
+    void UnchangedProjectClosesWithoutAQuestion() {
         test::MainFormFixture f({});
-        int queries = 0;
-        bool answer = false;
-        f.form->Prompts().confirmClose = [&] {
-            ++queries;
-            return answer;
-        };
+        QTemporaryDir folder;
         f.form->Prompts().saveChanges = [] {
             qWarning("nothing to save");
             return SaveChoice::Cancel;
         };
-        f.form->FileNew();  // no question for an unchanged project
-        QVERIFY(!f.form->close());
-        answer = true;
+        f.form->FileNew();
+        f.document().Edit("slope", [](KAIKKI_data& m) { m.RoofSlope = 4.0; }, {});
+        QVERIFY(f.form->isWindowModified());
+        f.form->Prompts().saveFileName = [&](const QString&, const QString&, const QString&) {
+            return folder.filePath("roof.ws1");
+        };
+        QVERIFY(f.form->FileSave());
+        QVERIFY(!f.form->isWindowModified());
         QVERIFY(f.form->close());
-        QCOMPARE(queries, 2);
     }
 
     void FailedOpenKeepsTheProjectAndSaysWhy() {
@@ -492,7 +517,7 @@ private slots:
             return folder.filePath("roof.ws1");
         };
         QVERIFY(f.form->FileSaveAs());
-        QVERIFY(f.form->windowTitle().endsWith("roof.ws1"));
+        QVERIFY(f.form->windowTitle().startsWith("roof.ws1[*]"));
         QCOMPARE(f.form->RecentProjects().first(), folder.filePath("roof.ws1"));
         QVERIFY(!f.document().IsModified());
     }
@@ -505,7 +530,7 @@ private slots:
         QString offered;
         f.form->Prompts().saveFileName = [&](const QString&, const QString& start, const QString& filter) {
             offered = filter;
-            return folder.filePath(start);
+            return folder.filePath(QFileInfo(start).fileName());
         };
         f.form->FileExport();
         QVERIFY(offered.contains("*.dxf"));
@@ -525,6 +550,45 @@ private slots:
         QCOMPARE(f.messages[0].icon, QMessageBox::Critical);
         // Nothing left behind beside the drawing written before.
         QCOMPARE(QDir(folder.path()).entryList(QDir::Files), QStringList{QStringLiteral("strip.dxf")});
+    }
+
+    // File dialogs start in the project's folder, else in the folder used last, and a new project's
+    // Save as offers that folder with no name yet; a drawing written is confirmed in the status bar.
+    void DialogsStartInTheFolderUsedLast() {
+        QTemporaryDir folder;
+        const QString file = folder.filePath("roof.ws1");
+        QVERIFY(QFile::copy(test::ExamplePath(), file));
+        test::MainFormFixture f({}, nullptr);
+        QString started;
+        f.form->Prompts().openFileName = [&](const QString&, const QString& start, const QString&) {
+            started = start;
+            return file;
+        };
+        f.form->FileOpen();
+        QCOMPARE(f.document().FileName(), file);
+        f.form->FileOpen();
+        QCOMPARE(started, folder.path());  // the project's folder
+        f.form->FileNew();
+        f.form->FileOpen();
+        QCOMPARE(started, folder.path());  // the folder used last
+        f.form->FileNew();
+        f.form->Prompts().saveFileName = [&](const QString&, const QString& start, const QString&) {
+            started = start;
+            return QString();
+        };
+        QVERIFY(!f.form->FileSaveAs());
+        QCOMPARE(started, folder.path() + "/");
+
+        f.form->OpenProjectFile(file);
+        f.form->Prompts().saveFileName = [&](const QString&, const QString& start, const QString&) {
+            started = start;
+            return folder.filePath("roof.dxf");
+        };
+        f.form->FileExport();
+        QCOMPARE(started, folder.filePath("roof.dxf"));
+        QVERIFY(f.messages.empty());
+        const QString panel = f.form->findChild<QLabel*>("StatusPanel3")->text();
+        QVERIFY2(panel.contains(QDir::toNativeSeparators(folder.filePath("roof.dxf"))), qPrintable(panel));
     }
 
     void SaveOfAProjectWithoutAFileAsksForAName() {

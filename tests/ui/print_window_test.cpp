@@ -197,7 +197,9 @@ private slots:
             return dir.filePath("roof");
         };
         QTest::mouseClick(Find<QPushButton>("SaveBTN"), Qt::LeftButton);
-        QVERIFY(asked.startsWith(QStringLiteral("roof_three_spans.pdf|")));
+        // The project's name with the format's extension, in the project's folder.
+        QVERIFY2(asked.startsWith(QFileInfo(test::ExamplePath()).absolutePath() + QStringLiteral("/roof_three_spans.pdf|")),
+                 qPrintable(asked));
         QVERIFY(QFile::exists(dir.filePath("roof.pdf")));
         QVERIFY(f_->messages.empty());
 

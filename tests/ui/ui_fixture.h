@@ -116,7 +116,6 @@ struct MainFormFixture {
             qWarning("unexpected save-changes question");
             return SaveChoice::Cancel;
         };
-        prompts.confirmClose = [] { return true; };
         prompts.offerRecovery = nullptr;  // a crash copy of another run is no test's business
         prompts.openUrl = [this](const QUrl& url) {
             openedUrls << url;

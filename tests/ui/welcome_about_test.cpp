@@ -9,6 +9,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include "records/program_version.h"
 #include "ui/about_window.h"
 #include "ui/program_windows.h"
 #include "ui/welcome_window.h"
@@ -57,7 +58,7 @@ private slots:
         ProjectDocument document(test::ProgramPath());
         TWelcomeFRM welcome(document);
         WelcomeControls c(welcome);
-        QCOMPARE(welcome.windowTitle(), QString("KELVORA - KIRVOS 4.4"));
+        QCOMPARE(welcome.windowTitle(), QStringLiteral("KELVORA - KIRVOS ") + QLatin1String(ProgramVersion()));
         QCOMPARE(c.languages->count(), 2);
         QCOMPARE(c.languages->item(1)->text(), QString("Suomi"));
         QCOMPARE(c.languages->currentRow(), document.Model().UiLanguage - 1);
@@ -130,6 +131,24 @@ private slots:
         QVERIFY(!box->findChild<QLabel*>("Image1")->pixmap().isNull());
         box->findChild<QPushButton*>("OkBTN")->click();
         QVERIFY(!box->isVisible());
+    }
+
+    // The shipped about box names the program's version (the "%1" of its first line) and its
+    // licence, in both languages.
+    void ShippedAboutBoxNamesTheVersionAndTheLicence() {
+        test::MainFormFixture f({AboutWindowEntry()});
+        auto* box = f.Dialog<TAboutFRM>(MainCommand::About);
+        QVERIFY(box != nullptr);
+        for (const int language : {1, 2}) {
+            f.form->Document().SetLanguages(language, language);
+            box->show();
+            const QString text = box->findChild<QPlainTextEdit*>("Memo1")->toPlainText();
+            QVERIFY2(text.startsWith(QStringLiteral("Kirvos ") + QLatin1String(ProgramVersion()) + QLatin1Char('\n')),
+                     qPrintable(text));
+            QVERIFY2(text.contains(QLatin1String("GPL-3.0-or-later")), qPrintable(text));
+            QVERIFY(!text.contains(QLatin1String("%1")));
+            box->hide();
+        }
     }
 };
 

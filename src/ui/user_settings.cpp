@@ -1,0 +1,43 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "ui/user_settings.h"
+
+#include <QSettings>
+#include <QString>
+
+namespace kirvos::user_settings {
+
+namespace {
+
+constexpr const char* kLanguage = "Language/Interface";
+constexpr const char* kAskLanguage = "Language/AskAtStart";
+constexpr const char* kGeometry = "MainWindow/Geometry";
+
+}  // namespace
+
+int Language() {
+    bool ok = false;
+    const int language = QSettings().value(QLatin1String(kLanguage)).toInt(&ok);
+    return ok && language > 0 ? language : 0;
+}
+
+void SetLanguage(int language) {
+    QSettings().setValue(QLatin1String(kLanguage), language);
+}
+
+bool AskLanguageAtStart() {
+    return QSettings().value(QLatin1String(kAskLanguage), true).toBool();
+}
+
+void SetAskLanguageAtStart(bool ask) {
+    QSettings().setValue(QLatin1String(kAskLanguage), ask);
+}
+
+QByteArray MainWindowGeometry() {
+    return QSettings().value(QLatin1String(kGeometry)).toByteArray();
+}
+
+void SetMainWindowGeometry(const QByteArray& geometry) {
+    QSettings().setValue(QLatin1String(kGeometry), geometry);
+}
+
+}  // namespace kirvos::user_settings
