@@ -496,7 +496,8 @@ bool TMainForm::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void TMainForm::closeEvent(QCloseEvent* event) {
-    // What is typed is stored first (a refused value keeps the program open); only unsaved changes are worth a question; an unchanged project closes at once.
+    // What is typed is stored first (a refused value keeps the program open); only unsaved changes are
+    // worth a question, and an unchanged project closes at once.
     if (!MaySetProjectAside()) {
         event->ignore();
         return;

@@ -26,7 +26,6 @@ constexpr double kEditedSpan = 4321.0;  // mm, the middle span after the edit
 void QuietPrompts(TMainForm& form) {
     form.SetShowWelcome(false);
     form.Prompts().message = [](QMessageBox::Icon, const QString&, const QString&) {};
-    form.Prompts().confirmClose = [] { return true; };
     form.Prompts().saveChanges = [] { return SaveChoice::Discard; };
 }
 
