@@ -72,14 +72,7 @@ Applied Apply(KAIKKI_data& model) {
 
 Case Factor(const std::string& id, const std::string& quantity, const std::string& source, double reference,
             double kirvos) {
-    Case c;
-    c.id = id;
-    c.quantity = quantity;
-    c.source = source;
-    c.reference = reference;
-    c.kirvos = kirvos;
-    c.tolerance = 1e-12;
-    return c;
+    return Row(id, quantity, source, reference, kirvos, 1e-12);
 }
 
 std::string Slug(const std::string& name) {

@@ -25,17 +25,6 @@ double CheckValueOfPart(const DesignRun& run, int kind, double x, int column) {
     return std::nan("");
 }
 
-Case Row(const std::string& id, const std::string& quantity, const std::string& source, double reference,
-         double kirvos) {
-    Case c;
-    c.id = id;
-    c.quantity = quantity;
-    c.source = source;
-    c.reference = reference;
-    c.kirvos = kirvos;
-    return c;
-}
-
 }  // namespace
 
 Group BeamClosedForms() {

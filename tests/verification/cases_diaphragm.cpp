@@ -7,21 +7,6 @@
 
 namespace kirvos::verification {
 
-namespace {
-
-Case Row(const std::string& id, const std::string& quantity, const std::string& source, double reference,
-         double kirvos) {
-    Case c;
-    c.id = id;
-    c.quantity = quantity;
-    c.source = source;
-    c.reference = reference;
-    c.kirvos = kirvos;
-    return c;
-}
-
-}  // namespace
-
 Group DiaphragmChecks() {
     Group g;
     g.title = "Diaphragm action";

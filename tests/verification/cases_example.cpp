@@ -47,7 +47,8 @@ Group HandCheckedExample() {
          15.418},
         {"example-span-1", "span moment, span 1 (kind 12), %", "worst sample x = 3461.5 beside B", 12, 1, -1, 34.610},
         {"example-span-2", "span moment, span 2 (kind 12), %", "x = 138.5 mm from B", 12, 2, -1, 36.324},
-        {"example-deflection", "deflection, span 1 (kind 11), %", "the peak w at x = 1605.7 over L/150", 11, 1, -1, 82.875},
+        {"example-deflection", "deflection, span 1 (kind 11), %", "the peak w at x = 1605.7 over L/150", 11, 1, -1,
+         82.875},
     };
     for (const Row& r : rows) {
         Case c;

@@ -18,17 +18,10 @@ double Reaction(const FEM_kaikki& m, int support, int component) {
     return r[component];
 }
 
-Case Row(const std::string& id, const std::string& quantity, const std::string& source, double reference,
-         double kirvos) {
-    Case c;
-    c.id = id;
-    c.quantity = quantity;
-    c.source = source;
-    c.reference = reference;
-    c.kirvos = kirvos;
-    // Supports are stiff springs in the solver: they leave differences of the order of 1e-10.
-    c.tolerance = 1e-7;
-    return c;
+// Supports are stiff springs in the solver: they leave differences of the order of 1e-10.
+Case SolverRow(const std::string& id, const std::string& quantity, const std::string& source, double reference,
+               double kirvos) {
+    return Row(id, quantity, source, reference, kirvos, 1e-7);
 }
 
 }  // namespace
@@ -50,19 +43,19 @@ Group FrameClosedForms() {
         FEM_kaikki m;
         test::Load(m, text);
         m.Solve();
-        g.cases.push_back(Row("propped-udl-moment-A", "moment at the fixed end", "M_A = −qL²/8", -q * L * L / 8,
-                              test::SectionAt(m, 1, 1, 0.0).Mz));
-        g.cases.push_back(Row("propped-udl-reaction-B", "reaction at the pinned end", "R_B = 3qL/8", 3 * q * L / 8,
-                              Reaction(m, 2, 1)));
-        g.cases.push_back(Row("propped-udl-span-moment", "moment at 5L/8 from A (its largest)", "M = 9qL²/128",
-                              9 * q * L * L / 128, test::SectionAt(m, 1, 1, 5.0 / 8).Mz));
+        g.cases.push_back(SolverRow("propped-udl-moment-A", "moment at the fixed end", "M_A = −qL²/8", -q * L * L / 8,
+                                    test::SectionAt(m, 1, 1, 0.0).Mz));
+        g.cases.push_back(SolverRow("propped-udl-reaction-B", "reaction at the pinned end", "R_B = 3qL/8",
+                                    3 * q * L / 8, Reaction(m, 2, 1)));
+        g.cases.push_back(SolverRow("propped-udl-span-moment", "moment at 5L/8 from A (its largest)", "M = 9qL²/128",
+                                    9 * q * L * L / 128, test::SectionAt(m, 1, 1, 5.0 / 8).Mz));
         // Largest deflection qL⁴/(185EI) at 0.4215L from the pinned end; the exact root of the
         // deflection line's slope is x = L(1 + √33)/16 from B.
         const double xb = L * (1 + std::sqrt(33.0)) / 16;
         const double w = q * xb * (L * L * L - 3 * L * xb * xb + 2 * xb * xb * xb) / (48 * kEI);
-        g.cases.push_back(Row("propped-udl-deflection", "largest deflection, at x = L(1 + √33)/16 from B",
-                              "w = q·x(L³ − 3Lx² + 2x³)/(48EI) ≈ qL⁴/(185EI)", -w,
-                              test::DeflectionAt(m, 1, 1, 1.0 - xb / L)[2]));
+        g.cases.push_back(SolverRow("propped-udl-deflection", "largest deflection, at x = L(1 + √33)/16 from B",
+                                    "w = q·x(L³ − 3Lx² + 2x³)/(48EI) ≈ qL⁴/(185EI)", -w,
+                                    test::DeflectionAt(m, 1, 1, 1.0 - xb / L)[2]));
     }
     {
         test::ModelText text;
@@ -71,12 +64,12 @@ Group FrameClosedForms() {
         FEM_kaikki m;
         test::Load(m, text);
         m.Solve();
-        g.cases.push_back(Row("propped-point-moment-A", "moment at the fixed end, P at L/2", "M_A = −3PL/16",
-                              -3 * P * L / 16, test::SectionAt(m, 1, 1, 0.0).Mz));
-        g.cases.push_back(Row("propped-point-moment-load", "moment under P", "M = 5PL/32", 5 * P * L / 32,
-                              test::SectionAt(m, 1, 1, 0.5).Mz));
-        g.cases.push_back(Row("propped-point-reaction-B", "reaction at the pinned end", "R_B = 5P/16", 5 * P / 16,
-                              Reaction(m, 2, 1)));
+        g.cases.push_back(SolverRow("propped-point-moment-A", "moment at the fixed end, P at L/2", "M_A = −3PL/16",
+                                    -3 * P * L / 16, test::SectionAt(m, 1, 1, 0.0).Mz));
+        g.cases.push_back(SolverRow("propped-point-moment-load", "moment under P", "M = 5PL/32", 5 * P * L / 32,
+                                    test::SectionAt(m, 1, 1, 0.5).Mz));
+        g.cases.push_back(SolverRow("propped-point-reaction-B", "reaction at the pinned end", "R_B = 5P/16", 5 * P / 16,
+                                    Reaction(m, 2, 1)));
     }
     {
         // Both ends fixed.
@@ -86,12 +79,12 @@ Group FrameClosedForms() {
         FEM_kaikki m;
         test::Load(m, text);
         m.Solve();
-        g.cases.push_back(Row("fixed-udl-end-moment", "moment at the ends", "M = −qL²/12", -q * L * L / 12,
-                              test::SectionAt(m, 1, 1, 1.0).Mz));
-        g.cases.push_back(Row("fixed-udl-mid-moment", "moment at L/2", "M = qL²/24", q * L * L / 24,
-                              test::SectionAt(m, 1, 1, 0.5).Mz));
-        g.cases.push_back(Row("fixed-udl-deflection", "deflection at L/2", "w = −qL⁴/(384EI)",
-                              -q * std::pow(L, 4) / (384 * kEI), test::DeflectionAt(m, 1, 1, 0.5)[2]));
+        g.cases.push_back(SolverRow("fixed-udl-end-moment", "moment at the ends", "M = −qL²/12", -q * L * L / 12,
+                                    test::SectionAt(m, 1, 1, 1.0).Mz));
+        g.cases.push_back(SolverRow("fixed-udl-mid-moment", "moment at L/2", "M = qL²/24", q * L * L / 24,
+                                    test::SectionAt(m, 1, 1, 0.5).Mz));
+        g.cases.push_back(SolverRow("fixed-udl-deflection", "deflection at L/2", "w = −qL⁴/(384EI)",
+                                    -q * std::pow(L, 4) / (384 * kEI), test::DeflectionAt(m, 1, 1, 0.5)[2]));
     }
     {
         // Cantilever fixed at A, uniform load.
@@ -101,10 +94,10 @@ Group FrameClosedForms() {
         FEM_kaikki m;
         test::Load(m, text);
         m.Solve();
-        g.cases.push_back(Row("cantilever-udl-moment", "moment at the fixed end", "M = −qL²/2", -q * L * L / 2,
-                              test::SectionAt(m, 1, 1, 0.0).Mz));
-        g.cases.push_back(Row("cantilever-udl-deflection", "deflection at the free end", "w = −qL⁴/(8EI)",
-                              -q * std::pow(L, 4) / (8 * kEI), test::DeflectionAt(m, 1, 1, 1.0)[2]));
+        g.cases.push_back(SolverRow("cantilever-udl-moment", "moment at the fixed end", "M = −qL²/2", -q * L * L / 2,
+                                    test::SectionAt(m, 1, 1, 0.0).Mz));
+        g.cases.push_back(SolverRow("cantilever-udl-deflection", "deflection at the free end", "w = −qL⁴/(8EI)",
+                                    -q * std::pow(L, 4) / (8 * kEI), test::DeflectionAt(m, 1, 1, 1.0)[2]));
     }
     return g;
 }

@@ -16,18 +16,6 @@ constexpr double kG = kSelfWeight + kDead;  // N/mm
 constexpr double kP = 2.0;                  // imposed load, N/mm
 constexpr double kGammaG = 1.35, kGammaQ = 1.5;
 
-Case Row(const std::string& id, const std::string& quantity, const std::string& source, double reference, double kirvos,
-         double tolerance = 1e-9) {
-    Case c;
-    c.id = id;
-    c.quantity = quantity;
-    c.source = source;
-    c.reference = reference;
-    c.kirvos = kirvos;
-    c.tolerance = tolerance;
-    return c;
-}
-
 // EN factors: permanent 1.0 / 1.35, variable 0 / 1.5, serviceability 1.0, ψ0 = 0.7 for the imposed load.
 void EnFactors(KAIKKI_data& model) {
     testing::SetFactors(model.Standards, {1.0, 1.35, 1.0, 1.35, 1.0, 1.0}, {0, 1.5, 0, 1.5, 0, 1},

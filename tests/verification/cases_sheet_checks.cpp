@@ -11,17 +11,6 @@ namespace kirvos::verification {
 
 namespace {
 
-Case Row(const std::string& id, const std::string& quantity, const std::string& source, double reference,
-         double kirvos) {
-    Case c;
-    c.id = id;
-    c.quantity = quantity;
-    c.source = source;
-    c.reference = reference;
-    c.kirvos = kirvos;
-    return c;
-}
-
 // Bearing factor of the national code for a bearing width x on a sheet of thickness t.
 double Bearing(double x, double t) {
     const double F = x / (100 * t);
@@ -120,8 +109,8 @@ Group EnSheetChecks() {
     const double EI = kE * kINegative;
     const double w = TwoSpanPeakDeflection(q, L, EI);
     g.cases.push_back(Row("en-deflection", "deflection (kind 11), the peak against L/150",
-                          "q·x(L³ − 3Lx² + 2x³)/(48EI) at x = (1 + √33)L/16, / (L/150), I = I−",
-                          100 * w / (L / 150), run.CheckValue(11, 0, 1, 1)));
+                          "q·x(L³ − 3Lx² + 2x³)/(48EI) at x = (1 + √33)L/16, / (L/150), I = I−", 100 * w / (L / 150),
+                          run.CheckValue(11, 0, 1, 1)));
     return g;
 }
 
@@ -146,9 +135,9 @@ Group EnSupportChecks() {
                               100 * (10 * q * L / 8) / RrB, run.CheckValue(3, L, 1)));
         g.cases.push_back(Row("en-reaction-A", "end support A (kind 3), %", "(3qL/8) / 2.5 kN",
                               100 * (3 * q * L / 8) / 2500.0, run.CheckValue(3, 0, 1)));
-        g.cases.push_back(Row("en-moment-reaction-B", "moment and reaction at B (kind 4), %",
-                              "(qL²/8 / M− + 10qL/8 / Rr) / 1.25",
-                              100 * ((q * L * L / 8) / 0.9e6 + (10 * q * L / 8) / RrB) / 1.25, run.CheckValue(4, L, 1)));
+        g.cases.push_back(
+            Row("en-moment-reaction-B", "moment and reaction at B (kind 4), %", "(qL²/8 / M− + 10qL/8 / Rr) / 1.25",
+                100 * ((q * L * L / 8) / 0.9e6 + (10 * q * L / 8) / RrB) / 1.25, run.CheckValue(4, L, 1)));
     }
     {
         // A 600 mm cantilever beside a 3000 mm span: beside A the shears are qa and q(L² + a²)/(2L), so
@@ -158,9 +147,10 @@ Group EnSupportChecks() {
         run.Model().Loads.DeadLoad = 1.0;
         run.Run();
         const double RA = q * (L + a) - q * (L * L - a * a) / (2 * L);
-        g.cases.push_back(Row("en-reaction-beside-cantilever", "support reaction at A beside the cantilever (kind 3), %",
-                              "(q(L + a) − q(L² − a²)/(2L)) / (5 kN·G(10)/G(40))",
-                              100 * RA / (5000.0 * G(10) / G(40)), run.CheckValue(3, a, 1)));
+        g.cases.push_back(Row("en-reaction-beside-cantilever",
+                              "support reaction at A beside the cantilever (kind 3), %",
+                              "(q(L + a) − q(L² − a²)/(2L)) / (5 kN·G(10)/G(40))", 100 * RA / (5000.0 * G(10) / G(40)),
+                              run.CheckValue(3, a, 1)));
     }
     {
         // Two spans under q = 6.04905: V/Vr = (5qL/8)/20000 = 0.567 at B, above one half.

@@ -53,4 +53,17 @@ double Difference(const Case& c);
 // The whole page, Markdown.
 std::string WritePage(const std::vector<Group>& groups);
 
+// A verified row; the tolerance is relative to |reference| unless the caller says otherwise.
+inline Case Row(const std::string& id, const std::string& quantity, const std::string& source, double reference,
+                double kirvos, double tolerance = 1e-9) {
+    Case c;
+    c.id = id;
+    c.quantity = quantity;
+    c.source = source;
+    c.reference = reference;
+    c.kirvos = kirvos;
+    c.tolerance = tolerance;
+    return c;
+}
+
 }  // namespace kirvos::verification
