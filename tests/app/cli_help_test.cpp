@@ -157,6 +157,9 @@ TEST_F(CliManners, DesignAboveOneHundredPercentExitsThree) {
 // Drawing starts Qt on the offscreen platform; its notes about the session (no XDG_RUNTIME_DIR) are
 // no output of the command line.
 TEST_F(CliManners, NoPlatformNotesOnStandardError) {
+#ifndef KIRVOS_WITH_GRAPHICS
+    GTEST_SKIP() << "this kirvos-cli draws no pictures";
+#endif
     const std::string picture = (folder_ / "structure.svg").string();
     const std::string curves = (folder_ / "moment.png").string();
     const ProgramRun run = Cli({"design", (kExamples / "roof_three_spans.ws1").string(), "--picture", picture, "--curves",
