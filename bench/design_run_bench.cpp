@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Speed of the design calculation: one pass (element list, input text, two solves, combinations,
 // envelopes and checks) and a thickness search, on the bundled three-span example and on a worst
 // case of 20 spans with both cantilevers, joints at every inner support, four wind cases, snow and

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Frame solver timings on a continuous beam: Args(members, load cases). Every load case puts a uniform
 // load of its own size on every member, as the design calculation does with its basic load cases.
 #include <benchmark/benchmark.h>

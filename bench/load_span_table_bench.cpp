@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Speed of a full load-span table: three systems (one, two and three spans) by five thicknesses by
 // fifteen spans from 2.0 to 6.2 m, each cell found by calculation runs, on one and on two threads.
 #include <benchmark/benchmark.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Speed of the product comparison: every suitable product of the catalogue designed with the
 // thickness search, on the bundled three-span example and on the 20-span worst case, with one and
 // with two workers. Wall time is what the designer waits; CPU time is reported beside it.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Cost of the table primitives every layer leans on: appending records, reading fields back,
 // parsing record lines and writing a sectioned text group by group.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The main function of a benchmark of the desktop program: a QApplication (on the offscreen
 // platform unless another is set) around Google Benchmark's run.

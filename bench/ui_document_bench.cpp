@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Speed of the desktop program's project commands: the main window started with the example open
 // (windows created, layout applied, texts set, file read), New, Open of the example, and one edit
 // with its undo. Runs on the offscreen platform unless another is set.

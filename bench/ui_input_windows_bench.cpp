@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Speed of the loads and fastener windows as a designer meets it: the loads window rebuilt from the
 // project (the example, and a project of 200 loads of one kind), one load added as a command with
 // its refresh, and the fastener window filled and applied. Runs on the offscreen platform unless

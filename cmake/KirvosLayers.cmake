@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Helpers that keep the per-folder CMake files one line long.
 
 # kirvos_add_layer(NAME [DEPS lib...] [QT component...])

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The installation and its Debian package (scripts/package.sh runs CPack).
 #
 #   <prefix>/bin/kirvos, kirvos-cli            the programs

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // kirvos-render-icons OUTDIR NAME=FILE.svg...: renders each SVG icon to PNG at the sizes a desktop
 // asks for, as OUTDIR/<size>x<size>/NAME.png. The build installs them into the hicolor icon theme
 // beside the SVG files themselves.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // libFuzzer target: the analysis input reader, its checks and the solver.
 #include <cstddef>
 #include <cstdint>

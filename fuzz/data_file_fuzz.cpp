@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // libFuzzer target: one data file (KIRVOS_FUZZ_DATA_FILE) read at start-up, then a design and its
 // report over what was read. Built once per data file.
 #include <cstddef>

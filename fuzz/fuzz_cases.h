@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What one input does to the program, for the fuzz targets and for the regression test that replays
 // the inputs the fuzzers found. Each case feeds the input to a reader as a user or a file would give

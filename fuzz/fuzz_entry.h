@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What every libFuzzer target shares: a problem a case reports is a finding, like a crash; the cases
 // that need the program's data run in one workspace made before the first input.

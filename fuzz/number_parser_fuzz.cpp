@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // libFuzzer target: the number parser and the record field cutter.
 #include <cstddef>
 #include <cstdint>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // libFuzzer target: the project file reader, then the calculation and the report on what it read.
 #include <cstddef>
 #include <cstdint>

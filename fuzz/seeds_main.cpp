@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // kirvos-fuzz-seeds OUTDIR FILE.ws1...: the analysis input texts the calculation writes for each
 // project, one file per analysis model, as seeds of the analysis input fuzzer.
 #include <cstdio>

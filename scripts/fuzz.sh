@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the fuzz targets (clang, libFuzzer, AddressSanitizer and UndefinedBehaviorSanitizer) in
 # build-fuzz/ and runs each for SECONDS, seeded from examples/, data/ and the kept findings in
 # tests/fuzz/cases/. Runs as many targets at once as there are cores, at the lowest priority.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the Debian packages Kirvos builds with, when any is missing.
 set -euo pipefail
 packages=(g++ cmake make ccache python3 locales libgtest-dev libgmock-dev libbenchmark-dev qt6-base-dev qt6-charts-dev

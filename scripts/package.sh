@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the Debian package of Kirvos with CPack, from a release build of its own.
 # Usage: bash scripts/package.sh [build-folder]   (default: build-package)
 # Writes <build-folder>/kirvos_<version>_<arch>.deb; install it with `sudo apt install ./<file>.deb`.

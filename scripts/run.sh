@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs what is missing, builds Kirvos and runs its main job on the bundled example project:
 # the desktop program with the example open where a display exists (DISPLAY or WAYLAND_DISPLAY
 # set); otherwise the command line designs the example, prints its sheet parts with their governing

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Renders every window of the desktop program, with an example project open, to PNG files in
 # docs/screenshots/ (offscreen platform, main window 1280 x 800, no display needed).
 # Also writes the printed report of the example, docs/report-example.pdf, with its pages as

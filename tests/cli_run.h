@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Runs the built kirvos-cli with arguments through the shell and collects its standard output (and,
 // when asked, its standard error) and exit code.

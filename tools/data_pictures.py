@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Draws the product pictures named by the shipped catalogues, as 24-bit BMP files in data/.
 
 Run by hand from the repository root (Python 3, standard library only):

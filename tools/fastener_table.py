@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Writes data/fasteners.dat and data/steelgrades.dat.
 
 Run by hand from the repository root (Python 3, standard library only):

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Writing or checking the data files a generator in tools/ produces (shared by the generators)."""
 
 import os

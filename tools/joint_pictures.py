@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Draws the pictures of the support piece and joint dialogs as SVG files in src/ui/pictures/.
 
 Run by hand from the repository root (Python 3, standard library only), then run

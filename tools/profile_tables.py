@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Section tables of the shipped trapezoidal sheet profiles.
 
 Computes, for every profile and nominal thickness, the values the design

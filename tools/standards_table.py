@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Writes data/standards.dat: the two design standards with their annexes and factors.
 
 Run by hand from the repository root (Python 3, standard library only):

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """An RGB picture for the BMP files the generators write: shapes are drawn in output pixels at SCALE
 times the size and averaged down when the file is made, so edges are smooth. Standard library only."""
 

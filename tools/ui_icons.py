@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Draws the desktop program's icons as SVG files in src/ui/icons/ and writes their resource file, and
 the icon of its project files (.ws1) for the desktop in desktop/.
 

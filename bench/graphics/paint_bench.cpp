@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Speed of the pictures: the structure picture with its loads and the refresh of the curves (new
 // series from the envelopes, laid out and painted), on the bundled three-span example and on the
 // 20-span worst case, into images of a window's size on the offscreen platform.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Commands of kirvos-cli. Each takes the arguments after the command word (argv[0] is the command word
 // itself) and returns the process exit code: 0 on success, non-zero on any failure, with a one-line

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The product comparison of kirvos-cli design (see cli_compare.h).
 #include "app/cli_compare.h"
 

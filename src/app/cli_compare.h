@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // kirvos-cli design FILE --compare-products [--json OUT|-]: every suitable catalogue product
 // designed with the thickness search, printed as a ranked table and, with --json, written as

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // kirvos-cli design FILE.ws1 [--program-dir DIR] [--json OUT|-] [report options, cli_report.h]
 // [--save OUT.ws1] [picture options, cli_pictures.h] [--order-list OUT.csv] [--checks OUT.csv]
 // [--dxf OUT.dxf] (cli_outputs.h), or FILE.ws1 --compare-products [--json OUT|-] (cli_compare.h): opens a project, lays out its sheet parts when it has none, runs the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // kirvos-cli fem FILE [--json OUT|-] [--samples N]: reads a frame model input text, checks and solves it,
 // and prints the messages and a summary of the results, or writes them as JSON.
 #include <charconv>  // std::from_chars

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A small JSON writer for the command line's machine-readable output: commas and nesting are tracked,
 // strings are escaped, numbers are written with "." and enough digits to read back the same double

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The order list, the checks table and the drawing file of kirvos-cli design (see cli_outputs.h).
 #include "app/cli_outputs.h"
 

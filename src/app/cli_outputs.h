@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The outputs of kirvos-cli design for the rest of the job:
 //   --order-list OUT.csv   what to order: sheets, masses, fasteners (the project's covered width

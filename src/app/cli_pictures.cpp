@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The picture options of kirvos-cli design (see cli_pictures.h).
 #include "app/cli_pictures.h"
 

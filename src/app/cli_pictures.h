@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The picture options of kirvos-cli design: the structure picture and the envelope curves written
 // to SVG, PNG or PDF files without a display. They need the graphics layer (Qt); a kirvos-cli built

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The report options of kirvos-cli design (see cli_report.h).
 #include "app/cli_report.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The report options of kirvos-cli design, the print window's choices on the command line:
 //   --report OUT.pdf|.svg|.rtf|.odt|.html|.htm|.txt   the format from the extension

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // kirvos-cli table --profile NAME --spans FROM:TO:STEP [--thickness T[,T...]] [--systems 1,2,3]
 // [--standard S] [--annex A] [--support-width W] [--cantilever C] [--load imposed|snow]
 // [--out FILE.csv|.html|.pdf] [--json [OUT|-]] [--threads N] [--program-dir DIR]: the load-span table

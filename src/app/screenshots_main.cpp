@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // kirvos-screenshots OUTDIR [FILE.ws1]: renders the main window with the project open and designed,
 // and every window of the program, to PNG files in OUTDIR (scripts/screenshots.sh runs it on the
 // offscreen platform). The main window is main-window.png; every other window is named after its

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The design calculation in sequence: element list, analysis input text, solution of the two
 // analysis models, load combinations, envelopes and checks; with a thickness search, repeated over

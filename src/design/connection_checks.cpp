@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Fastener checks at supports, joints and side laps. The fastener rules are the program's own and
 // the same under both standards; a comment names the rule each constant belongs to.
 #include "design/connection_checks.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Fastener checks of the places where a sheet part is fastened: to a support, to other sheets at a
 // joint within a span and along its side lap (the place types of LiitosTulosVektori). Forces are N

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The design operation: what the design button does, in one place, for the design window, the
 // command line and the tests. It lays out the sheet parts when there are none, runs the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Diaphragm action: in-plane shear flow, diaphragm resistances and checks.
 #include "design/diaphragm_checks.h"
 

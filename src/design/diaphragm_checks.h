@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The sheeting as a shear diaphragm carrying horizontal line loads of the building in its plane.
 // DiaphragmParameters keys: 1 arrangement (1 on main girders, sheets along the length L; 2 on

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Envelopes of deflection (serviceability combinations, ServiceModel) and of bending moment and
 // shear force (ultimate combinations, UltimateModel), sampled along every member.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "design/input_refusal.h"
 
 #include "design/diaphragm_checks.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Input the calculation refuses before anything is computed, because its results would be wrong
 // without a word: a structure the windows could never store (a negative span, a support of no

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The side lap of a sheet part as the results give it: of the part's side-lap records the one with
 // the most fasteners per metre (then the higher utilisation; a record with neither above 0 is no

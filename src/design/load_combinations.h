@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Load combinations of the ultimate and serviceability limit states, with the span patterns of
 // snow and imposed load. Load case numbers: 1 self weight, 2 dead load, 101 + j snow on loaded span

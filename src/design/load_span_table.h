@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Load-span tables: for one profile under one standard and annex, the largest characteristic uniform
 // load (imposed load, or snow load on the roof) that the sheeting of each thickness carries over one,

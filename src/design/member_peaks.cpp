@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "design/member_peaks.h"
 
 #include <algorithm>  // std::fill, std::max, std::min

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The true extremes of the combined bending moment (ultimate) or deflection (serviceability) along
 // every member, not only at its sample points. The peak of a span under a distributed load lies where

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The analysis input text of the sheeting: a line of nodes on the global x axis (mm from the left
 // end of the sheeting), one chain of members per sheet part, pinned supports, hinge couplings where

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What to order for the designed sheeting: every sheet part and support piece as cut, with its
 // thickness, layers, cut length and mass; with the width of the area to be covered (the project's

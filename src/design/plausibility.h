@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Input that is allowed but hardly meant: warnings that never block a design. They name what looks
 // wrong, where, and the value against its bound, so that a slip of units or a missing digit is

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Extremes of a polynomial on the unit interval: the peaks of bending moment and deflection of a
 // member between its sample points, where the combined result is a polynomial of the position.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Which product to buy: every catalogue product that suits the project's structure type and
 // perforation choice designed side by side, each on its own copy of the project with the thickness

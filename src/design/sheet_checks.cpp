@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Support checks per ultimate combination and span checks on the envelopes.
 #include "design/sheet_checks.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Design resistances of a sheet part and the sheet checks: support checks per ultimate combination
 // (CheckCombination, declared in checks_hook.h) and span, shear and deflection checks on the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Properties of one sheet part for the rest of the calculation, read from the selected profile's
 // value table at the part's thickness line and scaled by how far the part is doubled.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Design resistances of a sheet part from the selected profile's value table.
 #include <algorithm>
 #include <cmath>

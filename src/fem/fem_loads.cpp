@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "fem/fem_loads.h"
 
 #include "fem/sample_table.h"

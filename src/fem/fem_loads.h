@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Loads of the frame model (group 401) and what they do to a member: equivalent nodal forces, section
 // forces between the member ends and the deflection of the member clamped at both ends.

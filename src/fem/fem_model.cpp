@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reading the frame model from its input text and checking it.
 #include "fem/fem_model.h"
 

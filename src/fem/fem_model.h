@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // One linear-elastic frame model in space with its results: read from the analysis input text (groups
 // 101..701), checked, prepared, assembled and solved for every load case, then queried per member and

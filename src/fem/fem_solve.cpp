@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Preparing, assembling and solving the frame model.
 #include "fem/fem_model.h"
 

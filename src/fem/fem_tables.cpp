@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "fem/fem_tables.h"
 
 #include <algorithm>  // std::max

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Record tables of the frame model: nodes, members, supports, materials with sections, couplings.
 // Field indices below are 0-based per kind (integers, reals), as DOFvektori addresses them.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "fem/frame_solver.h"
 
 #include <cmath>    // std::sqrt, std::asin, std::cos, std::sin, std::fabs, std::isfinite

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Closed-form effects of one load component on a member: equivalent nodal forces, section forces
 // between the member ends and the deflection of the member clamped at both ends.
 #include "fem/fem_loads.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Results of a solved frame model: member end displacements and forces, values between the member ends
 // and support reactions. Every query reads the state of the last Solve and changes nothing.
 #include "fem/fem_model.h"

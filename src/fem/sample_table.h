@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Sample points kept in a record table (one record per point, reals only) are worked on as one flat
 // array: copied out, filled, and written back (the relative position t in real 0 is never changed).

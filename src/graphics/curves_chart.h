@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The envelope curves as a chart: the sheeting line, the supports marked by red triangles with
 // their letters, every chosen sheet part's envelope band, red circles with the extreme value of

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the curves show, read from the last calculation's envelopes: the sheeting line, the supports
 // with their letters, the envelope band of every chosen sheet part, the extreme value of every span

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The drawing frame: maps a box of world coordinates (the structure, mm) onto a rectangle of any
 // paint device (window, image, SVG, PDF, printer) at one uniform scale, so that a picture is true to

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Printing an HTML page (as the report layer writes it) to a PDF file: A4, selectable text, tables
 // laid out by Qt's rich-text engine. Needs a QGuiApplication (fonts); the command line creates one

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "graphics/pdf_document_info.h"
 
 #include <QFile>

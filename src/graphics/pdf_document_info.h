@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The document information of a PDF the report writes: title, author, subject, keywords, the
 // creating program and the date, both as the PDF's information dictionary (what readers show as

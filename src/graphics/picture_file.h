@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Pictures written to files: SVG (vector), PNG (image) and PDF (vector, one page of the picture's
 // size), chosen by the file name's extension. Every format gets the same physical size, given in

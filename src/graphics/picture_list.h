@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The facts listed beside the structure picture, in one of four views: 0 the sheet parts, 1 the
 // sheet parts by thickness, 2 the sheeting's totals, 3 the overlaps along the sheeting. Read from

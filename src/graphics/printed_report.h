@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The printed report: the bands of a print selection (report/report_bands.h) laid out on A4
 // portrait pages with margins of 10 mm (20 mm at the bottom), the page header on every page (the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The pictures of the printed report as objects of its text document: the product picture from its
 // file, the structure and loads pictures and the envelope curves drawn from the model whenever a

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Report sections (RichTextTarget, report/rich_text_target.h) as Qt rich text: one block per line
 // with the line's bold, underline and colour, the columns at tab stops fitted to the font the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The structure picture: the sheeting as the user built it (sheet parts as bands in their layers,
 // element divisions, part numbers, supports with their widths, overlap lengths, the dimension line

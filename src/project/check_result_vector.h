@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Common storage of the sheet and connection check results: 0 texts, 5 integers, 7 reals, kept
 // ascending by (integer 0, real 0, integer 1) with a new record after equal keys. Real 1 is the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Results of the connection checks: one record per fastening place (type and x), holding the worst
 // result over all load combinations.

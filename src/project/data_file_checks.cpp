@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "project/data_file_checks.h"
 
 #include "project/input_messages.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Messages about the values of the data files read at start that the calculation cannot use: a
 // profile's data file (profile_validation.h), a fastener of fasteners.dat whose diameter or

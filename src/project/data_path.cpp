@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "project/data_path.h"
 
 #include <cstdlib>  // std::getenv

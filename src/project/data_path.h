@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Where the program's data files live. Every data file (catalogues, languages, standards, window
 // layout, designer details, profile data, snow-load place lists, help documents) lies in one folder,

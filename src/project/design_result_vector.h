@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Results of the sheet checks: one record per sheet part, check kind and place, holding the worst
 // utilisation over all load combinations.

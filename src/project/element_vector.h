@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The analysis elements of the sheeting, built by BuildElements from the sheet parts, joints and long
 // support pieces.

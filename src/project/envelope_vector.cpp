@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "project/envelope_vector.h"
 
 #include <tuple>

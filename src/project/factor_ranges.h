@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The admissible range of every partial and combination factor of the factor block
 // (PartialFactors), in one table that the factor window and the readers of the project file and the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "project/fastener_vector.h"
 
 #include "project/record_order.h"

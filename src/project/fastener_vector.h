@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Fasteners that tie the sheet to the supports (category 1), the sheets to each other in joints
 // (category 2) and in side laps (category 3); category 4 serves both 2 and 3 (fasteners.dat).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The admissible geometry of the sheeting: the ranges within which the spans, supports and joints
 // windows store lengths, widths, support pieces and joint dimensions, in one table that those

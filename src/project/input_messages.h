@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Messages that say why input is refused: a structure the windows could never store, a factor
 // outside its range, a fastener that is not in the catalogue. Texts of the user-interface language

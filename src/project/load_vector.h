@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The loads of the sheeting and the basic load values that apply to its whole length.
 // Surface loads in kN/m2, point loads in kN, positions in mm.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A new project: the default structure with no loads, empty project information and no file.
 // The design basis (standard, annex, structure type and class, deflection limits) stays as it was.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The catalogue of sheet profiles of one design standard (profiles1.dat for standard index 0,
 // profiles2.dat for 1) and the data file of each profile.

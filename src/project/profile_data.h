@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // One profile's data file: a sectioned text of one value per line. Group 1 the display names (line
 // n for user-interface language n); 2 general cross-section values (see the profile file layout:

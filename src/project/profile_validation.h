@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The values of a profile data file that the calculation reads, checked when the file is read: every
 // value a check divides by or compares with must be present, a number, finite and plausible for

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The project file (.ws1): a sectioned text whose numbered groups hold the settings, the span,
 // support and load tables, the selected catalogue entries, the designer and project information,
 // the factors in use, the sheet layout and the diaphragm parameters. Which field goes to which

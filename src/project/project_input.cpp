@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The project input as a value: copied out of the model, compared, and restored into it, all by
 // the one field list of project_input_fields.h.
 

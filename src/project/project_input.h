@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The project's input as one value: every input the project file stores, and nothing else. A
 // ProjectInput is copied freely, compared exactly and restored into the model, so undo, dialogs

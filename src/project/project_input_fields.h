@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The one list of the project's input fields, in project file order, with where each is saved and
 // how it is read back. Snapshot, Restore, ProjectInput equality and the project file reader and

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The project model: the one object that holds everything the program knows (the project input,
 // the catalogues read from the data files beside the program, the two analysis models and all

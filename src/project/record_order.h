@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Insertion position of the catalogue and load tables that keep records ascending by a key.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Joint zones, sheet lengths and support pieces along the sheeting. Positions are mm from the left
 // end of the sheeting (the free end of the left cantilever); support k lies at p(k), the sum of the
 // lengths of span records 0..k.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The sheet layout: sheet lengths (one sheet from joint to joint) and support pieces, laid out along
 // the sheeting by BuildSheetParts and saved with the project.

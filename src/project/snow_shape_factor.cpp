@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "project/snow_shape_factor.h"
 
 namespace kirvos {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The snow load shape coefficient of a duopitch or monopitch roof by its slope, as the design
 // standards give it: the project data window sets the loads' SnowShapeFactor from it on request.

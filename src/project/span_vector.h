@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The span sequence of the sheeting: the left cantilever first, the right cantilever last and the
 // real spans between them (a cantilever of length 0 means there is none). Support k (from 0) lies at

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "project/steel_grade_vector.h"
 
 namespace kirvos {

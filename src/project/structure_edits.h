@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Changes of the sheeting's structure as the input windows make them: span lengths, spans added and
 // deleted, cantilevers, the width, support piece and joint of supports, and joints inside spans.

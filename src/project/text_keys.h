@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The one list of the numbered texts the program reads from its language files: for every (group, n)
 // which file holds it (user interface lang00N.dat, report lang10N.dat, or both), the printf

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Writing a file whole. The new content goes to a temporary file of its own beside the target, is
 // flushed to the disk and then renamed over the target, so the target holds its old content or the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Free functions every table, data file and input field relies on: cutting a separated record
 // line into typed fields, reading one number with a range check, decoding digit flag codes and

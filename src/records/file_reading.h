@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Reading a whole input file safely. Only a regular file is read (a link is followed to one): a
 // folder, a device such as /dev/zero, a named pipe or a socket is refused before a byte is read,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The program's texts in the chosen language: the user-interface file and the report file, both of
 // numbered groups ("[ ==== g ==== ]" headers); text n of group g is the n-th line after the header.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Numbers written into files and texts always use "." as the decimal separator, whatever the
 // user's locale: these helpers never consult the global locale.

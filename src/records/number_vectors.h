@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Small containers beside the record vector: a sorted list of doubles (positions along the
 // sheeting), a sorted map from integer keys to doubles (a load combination: load case number to

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The table type of the program: an ordered, growable list of records of one fixed shape (a number
 // of text, integer and real fields). Every table (spans, supports, loads, catalogues, analysis

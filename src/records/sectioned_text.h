@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A text held as lines divided into numbered groups: a header line "[ ==== %d ==== ]" opens a group,
 // which holds every following line up to the next header. Lines are addressed as (group, n) with n

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Reading and writing whole text files as lines, and the numbered group headers
 // "[ ==== %d ==== ]" shared by the sectioned text file and the language dictionary.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "report/check_names.h"
 
 #include "project/project_model.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Check records in words: where each sheet check and fastener check applies, and the names of the
 // check kinds, place types and fastener checks, for the command line's JSON (fixed English words,

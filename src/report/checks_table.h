@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The checks of a design as a table: one row per sheet check record (DesignResults) and one per
 // fastener check record (ConnectionResults), in table order, each with its place, the checked value

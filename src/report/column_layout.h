@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Tab columns that never run into each other. A report section sets fixed tab stops; a label longer
 // than its column would push the text after it to a later stop (so the section's columns no longer

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The product comparison of the report: every product that suits the structure type designed with
 // the thickness search, ranked, one line each with its thicknesses, weight, mass, the highest sheet
 // and fastener utilisations and the governing check; a product that could not be designed says

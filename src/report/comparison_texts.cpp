@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "report/comparison_texts.h"
 
 #include "design/product_comparison.h"

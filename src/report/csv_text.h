@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Comma-separated text for spreadsheets (RFC 4180): fields joined by ",", a field holding a comma,
 // a quote or a line break quoted with its quotes doubled, lines ended by CR LF. UTF-8 throughout;

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Sheet design results of the report: per sheet part (layout 0) or per span and support (layout 1),
 // every check with its governing value and utilisation, then the diaphragm checks. The fields and
 // check kinds of the design results are MitoitusTulosVektori's: support checks lie at x of a

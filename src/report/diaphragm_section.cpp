@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Diaphragm action of the report: the diaphragm arrangement and its design values, read from the
 // project's keyed diaphragm parameters.
 #include "project/project_model.h"

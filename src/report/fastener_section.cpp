@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Fastener results of the report: the fasteners to the supporting structure, in joints and in side
 // laps, each block with the chosen fastener and one line per fastening place.
 //

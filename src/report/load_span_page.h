@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The load-span table as a page: HTML (a complete document, also the source of the printed PDF) and
 // CSV (the same rows for a spreadsheet). Thicknesses run down, spans across; per thickness one row of

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Loads of the report: the partial and combination factors in use, then every load kind that has
 // loads with its basic value and its load records, as the sheet receives them (kN/m2 normal to the
 // sheet, kN for point loads).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Main data of the report: designer and project information, the standard, the structure's design
 // basis (type, class, deflection limits, slope), the sheet length and mean weight, and the highest
 // utilisation.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The report as an OpenDocument text (.odt) for a word processor: A4 pages with the report's page
 // header and footer, the sections' headings as heading paragraphs of their level, their columns as
 // tables (header rows repeated on every page), and the pictures embedded as PNG.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "report/order_list_csv.h"
 
 #include "design/order_list.h"

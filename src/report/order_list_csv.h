@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The order list as CSV for a spreadsheet or a supplier: the basis lines, then a table of the sheets,
 // the mass by thickness and the fasteners by place, each with its header row (see csv_text.h for

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The order list of the report: the profile and the area covered, the sheets to order with their
 // thickness, layers, cut length and mass, the mass by thickness and the fasteners by place. Shown
 // after a calculation; without the covered width the counts are left out and a line says why.

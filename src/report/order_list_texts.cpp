@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "report/order_list_texts.h"
 
 #include "project/project_model.h"

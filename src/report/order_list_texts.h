@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The words of the order list, shared by its report section and its CSV: the numbered texts of
 // group 251 (and the place names of the checks table) in the language of the chosen source.

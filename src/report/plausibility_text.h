@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The plausibility warnings (design/plausibility.h) in words of the language: source 1 the
 // user-interface texts (the design window's panel), otherwise the report's (the main data).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The printed report as bands: what the print window's choices put into it, in the report's fixed
 // order, whatever order the choices were made in. The text bands carry their section; the picture

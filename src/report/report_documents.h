@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The banded report as the files others open: rich text (RTF) with the page header and footer on
 // every page and the pictures embedded, HTML with the header on top and the pictures inline, and

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A report section laid out as lines and tables for a page of a given width, the way every
 // printed and editable form of the report shows it.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The strip as a drawing file for CAD (DXF, AutoCAD 2000 format), drawn as the structure picture
 // shows it, in millimetres at 1:1: the sheet parts as bands in their layers, the part numbers, the

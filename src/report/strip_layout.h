@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The strip as its drawings show it: the structure picture and the drawing file lay out the sheet
 // bands, the overlaps at supports and span joints and the dimension line alike. Positions along the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Structure of the report: the spans with their joints, the supports with their widths, support
 // pieces and joints, and the sheet parts with their layers and lengths.
 #include "project/project_model.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A ZIP archive of stored (uncompressed) entries, as an OpenDocument file is one: its first entry
 // "mimetype" must be stored, and the others may be. Written whole into memory.

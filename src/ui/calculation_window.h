@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The calculation window: the small progress window in which a design runs. The design window hands
 // it a working copy of the project:

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The curves window: the envelope curves of the last calculation along the sheeting (bending
 // moment, shear force or deflection) for all sheet parts or one, with the supports, the extreme

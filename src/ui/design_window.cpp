@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The design window: construction, texts, opening, the perforation choice, the product list and
 // panel, and the design run.
 

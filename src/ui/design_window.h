@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The design window: the designer picks the sheet product, the thickness and doubling of each sheet
 // part, presses Design and reads the verdict. The main window's Design command shows it modally.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The design window's product comparison (see design_window.h).
 #include "ui/design_window.h"
 #include "ui/product_comparison_dialog.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The design window's sheet-part grid, the thickness and doubling picks over its selection, the
 // weight and the overall utilisations.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The design window's results page: the sheet and fastener results as the report's design and
 // fastener sections write them, and the order list, in the user-interface language and the
 // window's colours; the order list and the checks saved as CSV.

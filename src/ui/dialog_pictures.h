@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The pictures of the support piece and joint dialogs: vector drawings in the program's resources
 // (src/ui/pictures, drawn by tools/joint_pictures.py), named "tukijatkos%d" (support joints),

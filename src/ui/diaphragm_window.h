@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The diaphragm window: the data of the sheeting acting as a shear diaphragm (DiaphragmParameters):
 // the arrangement of the sheeting with its picture, the building's width B and length L in mm, the

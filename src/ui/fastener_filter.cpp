@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/fastener_filter.h"
 
 #include "project/fastener_vector.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The fastener window: its controls and captions, filling the lists from the project and the
 // catalogue, the chosen fastener's data, and storing the choices.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The fastener window (Input, Fasteners): the fasteners of the three places the sheeting is fastened
 // (1 to the supporting structure, 2 in joints, 3 in side laps), chosen from the catalogue filtered

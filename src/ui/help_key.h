@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // F1 in every window of the program: the help document of the innermost window around the keyboard
 // focus that has one (ProgramWindow::HelpDocument), else the main window's. The main window installs

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the input dialogs share: numbers shown in and read from their fields, the message box that
 // refuses a value, and their help button.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Typed numbers in the structure input windows: the editable pick list a number is typed into and
 // the message that refuses one with its range. Reading the number (ParseField) and showing the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The parts the structure input windows and their dialogs are built of alike: the list of supports
 // or spans with a value-list editor and the Store, Close and Help buttons under it, and a dialog's

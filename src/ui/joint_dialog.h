@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The joint dialog: the joint of the sheets at a support (support mode, types 0 to 8) or inside a
 // span (span mode, types 0 to 3), with its parameters P1 to P3. It edits the caller's pending

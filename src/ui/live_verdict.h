@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The live verdict: after every accepted change of the project input, the main window's status bar
 // shows the highest utilisation the input would give, counted as the design window's overall

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The load-span table window (Results, Load-span table): the table of the profile chosen in the
 // design window, under the project's standard, annex and factors, for the thicknesses, spans and

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The loads window's additional loads page: surface loads (kN/m2, linear from Q1 at the start to Q2
 // at the end) and point loads (kN) placed from a support, listed by kind and type, with an input
 // grid and Add, Change and Remove.

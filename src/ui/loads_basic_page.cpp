@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The loads window's basic loads page: the surface loads on the whole sheeting and their factors,
 // kept in the header of the loads table. Loads kN/m2, reductions in percent, coefficients bare.
 

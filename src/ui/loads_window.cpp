@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The loads window: its controls, captions, pages and size. The basic loads page is in
 // loads_basic_page.cpp, the additional loads page in loads_additional_page.cpp.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The loads window (child window 4): the basic loads that act on the whole sheeting (dead load,
 // snow, imposed load, wind and their factors) on one page, and the additional surface and point

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window: construction, actions, menus, speed bar, status bar, the start-up sequence and
 // the events of the frame (hints, close query, dropped project files).
 

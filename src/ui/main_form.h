@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The desktop program's frame window: a document area with the six child windows (structure
 // picture, spans, supports, loads, curves, span joints) that live for the whole session, the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window's file commands: new, open, save, save as, the recent projects, print and
 // printer set-up, exit, and the question that keeps unsaved changes from being lost.
 

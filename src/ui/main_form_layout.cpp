@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The child windows in the main window's document area: their layout from and to defaults.dat,
 // cascade, arranging the minimised windows' icons, bringing one to the front, and the refresh of
 // each by its code.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window's texts (menus, hints, caption, status bar) and its commands that leave the
 // program: help documents, the logo's address, the calculator and notepad, and the modal windows.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The partial factor window: the material partial factors, the partial factors of the loads and
 // the combination factors of one standard, in three grids, checked against the ranges every reader

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The print window: what goes into the printed report (its language, sections, the date of the page
 // header, black and white, the project file name), its preview with printing, and saving it as PDF,

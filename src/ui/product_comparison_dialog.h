@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // "Compare products" of the design window: every product that suits the structure type designed
 // with the thickness search on a working copy of the project (CompareProducts, on worker threads),

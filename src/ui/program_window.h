@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the main window knows of each window it creates at start-up: the six child windows that live
 // in its document area for the whole session, and the modal windows its commands open.

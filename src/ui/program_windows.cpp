@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The start-up list. Each window has its own place below, in start-up order; a window joins by
 // adding `windows.push_back(...Entry());` on the line under its name.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The windows the desktop program creates at start-up, in start-up order, after the main window.
 //

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The project data window's rules: which controls the standard, structure type, class and limit
 // mode show, the checks of OK and what it stores.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The project data window's controls, texts and information grids, and its buttons other than OK.
 
 #include "ui/project_data_window.h"

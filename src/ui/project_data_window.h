@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The project data window: the design basis (standard, national annex, structure type and class,
 // deflection limits, roof slope, diaphragm action) and the project information (designer details,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The crash-recovery copy of the open project. While the project has unsaved changes, a copy of it
 // is written a few seconds after the last change to the user's state folder

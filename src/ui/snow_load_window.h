@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The snow load window: the ground snow load (kN/m2) picked from the place list of the project's
 // standard and national annex, or typed in. The loads window opens it from its snow row:

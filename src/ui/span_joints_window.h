@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The span joints window: the inner spans with the joint of the sheets inside each (if any), and a
 // one-row editor whose button (or a double click on a span) opens the joint dialog in span mode.

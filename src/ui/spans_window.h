@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The spans window: the list of spans, the length editor, the two cantilevers and the summary of
 // the sheeting's length. Changing a length, adding a span at the right end, deleting spans and

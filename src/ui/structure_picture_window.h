@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The structure picture window: the picture of the sheeting with its loads, a choice of which load
 // kind it shows, and beside it a list of facts about the sheeting in one of four views (sheet parts,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The support piece dialog: the piece laid over a support (none, a short piece of the project's
 // ShortPieceLength, or a long piece of its own length, 400 to 6000 mm). It edits the caller's pending

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The supports window: the supports with their widths and what lies on them (a support piece or a
 // joint of the sheets), and an editor of three rows (width, support piece, joint) for one or several

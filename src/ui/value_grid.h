@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A grid of labelled values, one row per value: the label on the left, the value on the right.
 // A value row is typed in freely, offers a pick list beside the typing (a drop-down that still

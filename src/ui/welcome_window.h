@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The welcome window: shown once at start, before the main window shows the project. It lists the
 // languages of languages.dat with a picture and a text for the highlighted one, and on OK reads

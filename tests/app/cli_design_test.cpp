@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // kirvos-cli design as scripts use it: the JSON of every example project against the stored file
 // beside this test (tests/app/golden/NAME.json, numbers within 1e-6 relative), and the exit code and
 // message of every way the command fails.

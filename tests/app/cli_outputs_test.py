@@ -1,4 +1,5 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 # kirvos-cli design's outputs for other programs, read back as those programs read them:
 #   schema  every example's design JSON and product comparison JSON, a refused design's and
 #           load-span tables' JSON are valid against the schemas in docs/ (python3-jsonschema)

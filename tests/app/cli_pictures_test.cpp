@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // kirvos-cli design with the picture options: the files it writes, and its usage errors; a
 // command line built without the graphics layer refuses the options with a message.
 #include <gtest/gtest.h>

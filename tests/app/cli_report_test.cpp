@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // kirvos-cli design --report: the printed report of the three-span example as PDF, read back page
 // by page with pdftotext (poppler-utils), and its RTF, HTML and SVG forms with their pictures.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A JSON document as a tree, for comparing the command line's output with stored files: reading,
 // a comparison that names every field that differs, and a layout that keeps stored files readable

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A profile with round values for the sheet and connection checks, and helpers to read results.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Damaged data files beside the program: a value a check divides by or compares with that is missing,
 // zero or no number leaves its thickness (or profile, fastener, grade) out, says so naming the file,
 // group, line and value, and a project that uses it is refused at the calculation. Never a check

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A design run on a second model restored from a snapshot, on its own thread, gives the numbers of
 // the design run on the original, and its results can be taken over by the original.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A project model over a private program folder holding one small, round-numbered profile, so that
 // hand-worked beam results stay easy to state. Factors are set by each test.

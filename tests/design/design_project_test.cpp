@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The design operation as the design button runs it: parts laid out, thicknesses searched and
 // named, results valid only once the last checks are done, and a cancel that leaves the input as it
 // was.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Runs the bundled three-span example with the shipped data and compares the checks with the hand
 // calculation written beside it (examples/three-span-roof-check.md).
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The bundled example projects: each is built here through the project model, so that its contents
 // stay readable as code, and the stored file must open and design. Run with KIRVOS_WRITE_EXAMPLES=1
 // to rewrite examples/ from these definitions.

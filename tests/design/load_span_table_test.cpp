@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Load-span tables against the design calculation they come from: a project designed at a tabulated
 // load is used to the full, a single span's deflection loads follow the beam formula, and the search
 // reports what it cannot tabulate. The shipped catalogue is used; every expected value is derived from

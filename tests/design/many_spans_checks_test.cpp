@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A long continuous sheeting with overlap joints at every inner support, four wind cases, snow and
 // imposed load with span patterns, designed with the installed profile data. The support and
 // connection checks read the reactions, resistances and fastener data once per pass; these tests

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A long continuous sheeting for the checks and the speed measurements: inner spans of 4000, 4100
 // and 4200 mm in turn between two 800 mm cantilevers, overlap joints reaching 150 mm to either side

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The order list of the bundled three-span roof, counted by hand: 24 m covered by KP 135/930 sheets
 // of the 1.20 mm the thickness search chooses.
 #include <gtest/gtest.h>

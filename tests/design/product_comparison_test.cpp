@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Every suitable catalogue product designed side by side: each row is what designing that product
 // alone gives, the rows are ranked by weight and utilisation, a cancel stops the comparison, and the
 // project compared is never changed.

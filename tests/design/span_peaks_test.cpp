@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The true extremes between the sample points: the polynomial extremes themselves, and the peaks of a
 // long sheeting (the span moment of every span against the closed form from each combination's member
 // end forces; the deflection against a dense sampling of every combination).

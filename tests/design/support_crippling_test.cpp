@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Support checks of the standard with one leading variable load as EN 1993-1-3 gives them: web
 // crippling with the effective bearing length of 6.1.7.3 from the shears on the two sides of the
 // support, the end support with the profile's own value only, and the moment-shear interaction of

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The desktop entry is valid, and the project file type registers: a freedesktop MIME database built
 # from desktop/kirvos.xml knows *.ws1 by name and a Kirvos project by its first lines.
 # Usage: desktop_files_test.sh SOURCE_DIR   (exit 77: a tool is missing, the test is skipped)

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // kirvos-cli fem on small models: the JSON it writes, its exit codes and its usage errors.
 #include <gtest/gtest.h>
 

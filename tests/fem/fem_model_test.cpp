@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reading the frame model input text and its checks.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Numerical kernel, load formulas, preparation and solver failures of the frame model.
 #include <gtest/gtest.h>
 

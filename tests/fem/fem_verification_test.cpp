@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The frame solver against closed-form beam theory (Bernoulli beams, no shear deformation).
 // Units: mm, N; E = 210000 N/mm², Iz = 1e6 mm⁴ (EI = 2.1e11 N·mm²). Mz is positive where a beam sags.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Every input with which a fuzzer found a fault is kept in tests/fuzz/cases/<target>/ and replayed
 // here through the same case as the fuzzer ran it (fuzz/fuzz_cases.h), so the fault cannot return.
 // The shipped examples and data files pass the same cases.

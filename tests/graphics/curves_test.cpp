@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The envelope curves of a calculated three-span roof checked against its envelope tables, the
 // allowed-deflection lines, the part choice, and the chart built from them.
 #include <gtest/gtest.h>

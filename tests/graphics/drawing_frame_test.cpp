@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The drawing frame's arithmetic: fitting a world box into a surface rectangle, the conversions in
 // both directions, and what Line and Polygon hand to the device.
 #include <gtest/gtest.h>

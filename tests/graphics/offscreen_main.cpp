@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // main of the drawing tests: the Qt application exists before any test draws (the charts are
 // graphics-view widgets), on the offscreen platform unless the caller chose another.
 #include <gtest/gtest.h>

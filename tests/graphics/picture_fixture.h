@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A roof that shows everything the structure picture draws: cantilevers at both ends, support
 // joints of several types, joints inside two spans, short and long support pieces, sloping roof

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The lines listed beside the structure picture, in its four views, before and after a
 // calculation.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The printed report's pages: a heading never left alone at the foot of a page, every page painted
 // with its header, the pages alike on devices of any resolution, black and white without colour.
 #include <gtest/gtest.h>

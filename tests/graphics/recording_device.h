@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A paint device that draws nothing and records what it is asked to draw, in device units: lines,
 // polygons (with the pen and brush colours in force), rectangles and texts. 10 device units per

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Report sections as Qt documents: one block per line with its styles, and columns that line up in
 // the font the document is shown in, with a gap after the longest label.
 #include <gtest/gtest.h>

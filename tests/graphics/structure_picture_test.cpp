@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The structure picture: a golden SVG of a roof with every kind of part and load, compared by its
 // shapes within a tolerance, and the picture's rules checked on what it draws.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The shapes of an SVG file as the picture tests compare them: every path, polyline, polygon,
 // rectangle and text in document order with its numbers, its text and the fill and stroke of the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The ranges of the partial and combination factors: every slot of the factor block belongs to the
 // kind its member says, and the block is judged slot by slot against that kind's range.
 #include <gtest/gtest.h>

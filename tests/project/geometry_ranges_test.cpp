@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The admissible geometry: each value at both ends of its range is taken, just outside it refused
 // with the value, the place and the range named; the messages come from the language file, or from
 // the built-in English texts where it lacks them.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The shipped help: every document the language files name exists, every page exists in both
 // languages, and every link between the pages (and to the data sources) leads to a file and, with a
 // fragment, to an element of that id.

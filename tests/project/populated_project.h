@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A project in which every field the project file saves holds something other than its initial
 // value: the fixture of the project file and project input tests.

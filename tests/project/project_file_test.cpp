@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Saving and opening project files: every group written and read back, every error reported with
 // its code and message, and an open project never damaged by a failed read or save.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The project input as a value: a snapshot survives the project file unchanged, every field is
 // copied, compared and restored, and restoring leaves no result standing as valid.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Starting the project model from small data folders written by the tests: the start-up order and
 // its effects, missing files of each kind, the catalogues as read, the settings files' writing
 // rules and the program folder rule.

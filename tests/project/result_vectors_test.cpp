@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The derived tables of the project: sheet parts, elements, envelopes and check results.
 
 #include <gtest/gtest.h>

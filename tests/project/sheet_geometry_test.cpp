@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Joint zones, sheet lengths and support pieces laid out along the sheeting.
 
 #include <gtest/gtest.h>

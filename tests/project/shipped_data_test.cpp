@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Checks the data files shipped in data/ as the program reads them at start: every catalogue entry
 // is usable by the design calculation, values have the units and trends the calculation relies on,
 // and every choice the fastener window offers is served by the catalogue.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The snow shape coefficient by roof slope for both kinds of standard, at the ends of the sloping
 // part and inside it.
 #include <gtest/gtest.h>

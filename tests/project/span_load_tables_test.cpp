@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The span, support and load tables: position queries on the span sequence, the kind/type order of
 // the loads, the drawing layer count and fitting loads to changed spans.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Selecting a standard's factors from the standards file: which line each factor comes from, the
 // work array shared by all rows, the repeated imposed-load rows and the snow-load place file name.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Structure changes of the input windows: span lengths with the joints they drop, spans added and
 // deleted with their supports, cantilevers, support edits and joints inside spans.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The shipped language files against the program's list of text keys, and the texts that the
 // shipped catalogues point at.
 

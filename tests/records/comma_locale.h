@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Switches the C locale to one whose decimal separator is a comma, for checking that numbers are
 // read and written with "." regardless; restores "C" on destruction.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // kirvos-cli table: the files it writes, and how it refuses what it cannot tabulate.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Fitted tab columns: a cell with text after it never reaches the next column, the columns of a
 // section stay aligned, and the section's own stops stay where the text fits.
 #include <gtest/gtest.h>

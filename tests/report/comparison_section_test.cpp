@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The report's product comparison: one line per compared product in ranked order, failing products
 // red in a colour report, the checks named in the report's language, and an empty catalogue said.
 #include <gtest/gtest.h>

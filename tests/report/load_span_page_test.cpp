@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The load-span table page (HTML and CSV) from a table made by hand: what each kind of cell prints,
 // which deflection loads are marked as governing, and that names from data files cannot break the
 // markup or the columns.

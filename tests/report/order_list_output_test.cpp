@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The order list of the fixture roof: every kind of part (a sheet with doubled ribs, a fully doubled
 // sheet, a short and a long support piece), fasteners in every second rib, joints and side laps;
 // the report section and the CSV written from it.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the print window's choices put into the report: the section list and its starting checks,
 // the bands in their fixed order, the fastener blocks, black and white, the product picture and
 // the page header's texts.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The whole report written to a file: sections in band order, the three formats, the report
 // language, and the errors a caller can meet. Small golden files of one section's RTF and HTML keep
 // the serialised form in view (KIRVOS_UPDATE_GOLDEN=1 rewrites them).

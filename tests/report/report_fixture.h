@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A small roof project with results for the report tests: a 600 mm left cantilever, two 6000 mm
 // spans (support joint at B, span joint in span 2), a short support piece at B and a long one at C,

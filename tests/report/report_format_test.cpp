@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The report's printf-style formatting of its format strings.
 #include <gtest/gtest.h>
 

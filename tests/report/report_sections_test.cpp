@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The six report sections of a project with results, against golden files (English texts), plus
 // the variations of the design basis, loads and fasteners that change which lines are printed.
 //

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The report's rich-text model and its RTF, HTML and plain-text serialisers.
 #include <gtest/gtest.h>
 

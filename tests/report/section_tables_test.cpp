@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Report sections laid out as lines and tables: the number columns keep their width, the last cell
 // of a line takes the rest, a line too long for its table's columns is laid out on its own, the
 // tables of one section line up, and the underlined header heads its table.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Results of a calculation belong to the input it ran on: after any change of input the project no
 // longer holds valid results, and the report prints none as valid.
 #include <gtest/gtest.h>

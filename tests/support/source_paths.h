@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Folders the tests and benchmarks read from: the source tree, its data/ folder and the build's bin/.
 // KIRVOS_SOURCE_DIR, KIRVOS_DATA_DIR and KIRVOS_BIN_DIR stand for these calls. The folders are compiled

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The curves window: its selectors, the chart before and after a calculation, the part and quantity
 // it shows, the report's call, the results going with an input change, and the copy.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The windows over damaged data files: the main window says at start which value of which file
 // failed, and the design window offers neither the thickness nor the profile that cannot be
 // designed with (a thickness stays in its place, greyed out, with the reason as its tip).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Project files for the tests of the design: written into a folder of the test, over the build's
 // data files.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The design window as a designer uses it: the perforation choice and the product list, the product
 // panel, picking thicknesses and doubling over grid selections, the weight and the overall
 // utilisations, a design run through the calculation window (complete, failed, cancelled) and the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Driving modal windows from a test: a modal loop (exec) blocks the test, so the answer is armed
 // before the window opens and runs from inside its loop.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The diaphragm window: the arrangement with its picture and the dimension that follows the spans,
 // the fields and their ranges, and what OK and Cancel leave in the diaphragm data.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The fastener window driven as a designer would: filled from the project, the lists filtered by
 // kind and material, OK refused and accepted, Cancel, and the selection settled at start-up.
 

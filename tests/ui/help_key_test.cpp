@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // F1 in every window opens that window's help page, and its Help button the same page; a window that
 // names no page of its own opens the page of the window around it.
 #include <QLineEdit>

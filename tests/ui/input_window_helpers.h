@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Helpers of the input window tests: a child window brought up with the keyboard focus in it, the
 // project tables read back as numbers, the modal dialogs driven from the main window's prompt.

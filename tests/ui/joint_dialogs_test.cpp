@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The support piece and joint dialogs: what they show for the caller's pending edit, the ranges
 // they accept with the message that names the bounds, and that nothing reaches the caller until OK
 // succeeds.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The live verdict in the main window's status bar: the same highest utilisation and governing
 // check as the Design button, computed on a copy without touching the project or its results,
 // one run for a burst of changes, "no design" for input that cannot be calculated, the Windows

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The load-span table window: it opens from the Results menu, offers the thicknesses of the profile
 // chosen in the project, builds the same table as the core under the project's own factors without
 // blocking the interface, exports it, and stops when cancelled.

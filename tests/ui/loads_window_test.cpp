@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The loads window driven as a designer would: the basic loads grid filled, stored and refused,
 // the wind cases, the additional loads with their checks, and several loads selected at once.
 

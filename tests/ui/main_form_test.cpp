@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window: start-up order, the child windows' layout and refresh, caption and status bar,
 // the file commands with the question that keeps unsaved work, print refusal, and the commands
 // that leave the program.

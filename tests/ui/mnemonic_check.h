@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The keyboard mnemonics a window offers at once: the "&" letters of its visible buttons, tabs and
 // labels that lead to a control. Two controls with one letter make Alt+letter only move the focus

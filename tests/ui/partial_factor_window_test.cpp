@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The partial factor window: its three grids per standard, the ranges and reading order of OK, the
 // tab and cell of a refused value, and what OK and Cancel leave in the factor block.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Helpers of the picture window tests: the texts a selector or list shows, and results taken over
 // into the document as the design window does.

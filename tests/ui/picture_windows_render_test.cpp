@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The structure picture and curves windows as a designer sees them, with the three-span example
 // designed: both are drawn, with their pictures in them.
 

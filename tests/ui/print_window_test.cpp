@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The print window: its lists as the project gives them, the report its choices lay out (sections,
 // language, date, black and white), the preview through File, Print, saving and a failed save.
 #include <QCheckBox>

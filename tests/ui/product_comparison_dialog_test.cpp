@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The design window's product comparison: the table shows the ranked rows with progress while it
 // runs, a row chosen becomes the project's product and thicknesses in one undoable command that
 // designs the row's numbers, and a cancel or a close changes nothing.

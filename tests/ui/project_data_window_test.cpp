@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The project data window: filling from the project, which controls the standard, structure type,
 // class and limit mode show, the checks and rules of OK, the snow shape coefficient, the factor
 // window on the working copy, the information grids and the designer defaults in user.dat.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The project document: the refresh protocol, undoable input changes, the changed state against
 // the file, opening and saving, and results taken over from a calculation on a working copy.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Crash recovery: the program killed with SIGKILL after an unsaved edit offers the edit back at the
 // next start, naming the project and the time of the change; a normal exit and a save leave no copy.
 // The killed program is this test's executable started again with --child: the main window, one

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The snow load window: the place list of the project's standard and annex with its filter, the
 // typed value and its range, and what OK and Cancel hand back to the caller.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The span joints window driven as a designer drives it: selecting spans, choosing a joint in the
 // joint dialog (span mode), storing; the spans table checked afterwards, with the refusals of
 // joints a span cannot take.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The spans window driven as a designer drives it: selecting spans, typing lengths with the
 // keyboard, adding, deleting, changing the cantilevers; the project tables checked afterwards.
 

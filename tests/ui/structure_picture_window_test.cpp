@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The structure picture window: its selectors and lists from the project, the load kind it shows
 // (a choice of view that keeps the results), the list following the results, the sheet layout of a
 // new project, and the copy to the clipboard.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // How long the spans, supports and span joints windows take to refresh from a project of 20 spans
 // (a designer's largest), each alone and all three after a change of a span: a refresh must feel
 // instant, under 20 ms.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The supports window driven as a designer drives it: selecting supports, typing a width, choosing
 // a support piece and a joint in their dialogs, storing; the supports table checked afterwards.
 

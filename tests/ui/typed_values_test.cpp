@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the input windows show is what is stored: a value confirmed in a grid cell or number box
 // (Enter, Tab, leaving it) is one undoable command at once; a refused value is named with what was
 // typed and its range, and the cell shows the stored value again; Design, Save and closing a window

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The welcome window (language choice with its picture and text) and the about box.
 
 #include <QDir>
