@@ -43,7 +43,8 @@ KAIKKI_data::KAIKKI_data(const std::string& programPath)
       Profiles(20, 20),
       DiaphragmParameters(10, 10),
       ProgramPath(programPath),
-      UserFolder(UserSettingsFolder()) {
+      UserFolder(UserSettingsFolder()),
+      ProfileFolder(UserProfileFolder()) {
     WindowLayout.DefineFields(1, 5, 5);
     ReadStartupData();
     NormiVektori::RefusedFactor refused;
@@ -142,7 +143,7 @@ void KAIKKI_data::LoadProfiles(int standardIndex) {
     InputChanged();
     Profiles.Clear();
     if (DataFileExists(path)) Profiles.LoadFile(path, 1);
-    Profiles.LoadProfileData(ProgramPath);
+    Profiles.LoadProfileData(ProgramPath, ProfileFolder);
 }
 
 bool KAIKKI_data::SnowPlaceFileName(std::string& buffer) const {

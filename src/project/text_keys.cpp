@@ -32,6 +32,7 @@ constexpr TextKeyRange kKeys[] = {
     {R, 103, 8, 8, false, "", "report main data: unit after the roof slope"},
     {R, 103, 9, 11, false, "", "report main data: product note, highest utilisation, cantilever limit labels"},
     {R, 103, 12, 13, false, "", "report main data: product and sheet thickness labels"},
+    {R, 103, 14, 14, false, "", "report main data: label of where the profile's values come from"},
     {R, 104, 1, 5, false, "", "report main data: structure types 0 to 4"},
     {R, 105, 1, 2, false, "", "report main data: structure classes"},
     {R, 106, 1, 4, false, "", "report main data: deflection limit of structure types 0 to 3"},
@@ -40,6 +41,7 @@ constexpr TextKeyRange kKeys[] = {
     {R, 107, 5, 5, false, "", "report main data: prefix of an own and of the cantilever deflection limit"},
     {R, 108, 1, 4, true, "", "report main data: profile note by the first number of its group 4"},
     {R, 110, 1, 2, false, "", "report main data: sheet length and mean weight labels"},
+    {R, 112, 1, 4, false, "", "report main data: origin of the profile's values (shipped, supplier's table, calculated; the project's copy)"},
 
     {U, 111, 1, 1, false, "", "caption of every error and input message box"},
     {U, 111, 2, 2, false, "", "caption of the close query"},

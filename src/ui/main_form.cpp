@@ -565,6 +565,15 @@ void TMainForm::SetDefaultPrompts() {
         box.exec();
         return box.clickedButton() == openButton;
     };
+    prompts_.chooseProfile = [this](const QString& caption, const QString& text, const QString& copy,
+                                    const QString& folder) {
+        QMessageBox box(QMessageBox::Question, caption, text, QMessageBox::NoButton, this);
+        QPushButton* copyButton = box.addButton(copy, QMessageBox::AcceptRole);
+        box.addButton(folder, QMessageBox::RejectRole);
+        box.setDefaultButton(copyButton);
+        box.exec();
+        return box.clickedButton() == copyButton;
+    };
     prompts_.modal = [](QWidget& window) {
         if (auto* dialog = qobject_cast<QDialog*>(&window)) {
             dialog->exec();
