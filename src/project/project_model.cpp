@@ -146,6 +146,17 @@ void KAIKKI_data::LoadProfiles(int standardIndex) {
     Profiles.LoadProfileData(ProgramPath, ProfileFolder);
 }
 
+void KAIKKI_data::ReloadProfiles() {
+    const int selected = Profiles.SelectedProfile;
+    const int place = Profiles.Place(selected);
+    const char* text = Profiles.Text(selected, 0);
+    const std::string name = text ? text : "";
+    LoadProfiles(StandardIndex);
+    if (selected < 0) return;
+    const int found = Profiles.FindByCatalogueName(name, place);
+    Profiles.SelectedProfile = found >= 0 ? found : (place == kPlaceShipped ? selected : -1);
+}
+
 bool KAIKKI_data::SnowPlaceFileName(std::string& buffer) const {
     buffer.clear();
     Standards.SnowPlaceFileName(StandardIndex, AnnexIndex, buffer);

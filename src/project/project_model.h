@@ -56,6 +56,10 @@ public:
     // Empties Profiles, then reads profiles<standardIndex + 1>.dat (when present) and the
     // profiles' data files.
     void LoadProfiles(int standardIndex);
+    // Reads the catalogue of the standard in use again after the user folder changed (a profile
+    // saved or deleted there), keeping the selected profile: the same entry by place and name when
+    // it is still there.
+    void ReloadProfiles();
 
     // File name of the snow-load place list of the selected standard and annex into buffer (emptied
     // first); true when the name is longer than 3 characters.

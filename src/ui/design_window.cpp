@@ -384,8 +384,8 @@ void TMitoitusFRM::FillProducts() {
         if (!profiles.Offered(i)) continue;
         // The designer's own profiles follow the shipped ones, marked as such.
         QString name = FromUtf8(profiles.DisplayName(i, model.UiLanguage).c_str());
-        if (profiles.Place(i) == kPlaceUser) name += tr(" (own profile)");
-        if (profiles.Place(i) == kPlaceCarried) name += tr(" (the project's copy)");
+        if (profiles.Place(i) == kPlaceUser) name += QLatin1Char(' ') + document_.Text(592, 1);
+        if (profiles.Place(i) == kPlaceCarried) name += QLatin1Char(' ') + document_.Text(592, 2);
         auto* item = new QListWidgetItem(name, products_);
         item->setData(Qt::UserRole, i);
         if (i == profiles.SelectedProfile) products_->setCurrentItem(item);

@@ -192,6 +192,7 @@ void TMainForm::CreateActions() {
     QAction* verdict = MakeAction("WindowsLiveVerdictItem");
     verdict->setCheckable(true);
 
+    bind(MakeAction("ToolsProfilesItem"), [this] { OpenCommand(MainCommand::Profiles); });
     bind(MakeAction("ToolsCalculatorItem"), [this] { StartTool(1); });
     bind(MakeAction("ToolsNotepadItem"), [this] { StartTool(2); });
     bind(MakeAction("HelpContentsItem", "help"), [this] { ShowHelp(kHelpMainWindow); });
@@ -240,7 +241,7 @@ void TMainForm::CreateMenus() {
     // Below these, the list of the child windows, made anew whenever the menu opens.
     windowListSeparator_ = windowsMenu->addSeparator();
     connect(windowsMenu, &QMenu::aboutToShow, this, &TMainForm::UpdateWindowList);
-    add(menu("ToolsMenu"), {"ToolsCalculatorItem", "ToolsNotepadItem"});
+    add(menu("ToolsMenu"), {"ToolsProfilesItem", nullptr, "ToolsCalculatorItem", "ToolsNotepadItem"});
     CreateLanguageMenu();
     add(menu("HelpMenu"), {"HelpContentsItem", nullptr, "HelpAboutItem"});
 }
@@ -377,6 +378,7 @@ void TMainForm::UpdateCommandStates() {
     enable("DesignMenuItem", CommandWindow(MainCommand::Design) != nullptr);
     enable("ResultsUtilisationsItem", CommandWindow(MainCommand::Utilisations) != nullptr);
     enable("ResultsLoadSpanTableItem", CommandWindow(MainCommand::LoadSpanTable) != nullptr);
+    enable("ToolsProfilesItem", CommandWindow(MainCommand::Profiles) != nullptr);
     enable("FilePrintItem", CommandWindow(MainCommand::Print) != nullptr);
     enable("HelpAboutItem", CommandWindow(MainCommand::About) != nullptr);
     // The diaphragm data belong to a project that takes diaphragm action into account.

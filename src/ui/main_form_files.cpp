@@ -111,10 +111,10 @@ void TMainForm::ChooseProfileCopy() {
     // take, as a change that can be undone.
     const bool keepCopy =
         !prompts_.chooseProfile ||
-        prompts_.chooseProfile(document_->Text(111, 1), text, tr("Use the project's copy"), tr("Use the profile folder's"));
+        prompts_.chooseProfile(document_->Text(111, 1), text, document_->Text(592, 3), document_->Text(592, 4));
     if (keepCopy) return;
     const int own = note.userIndex;
-    document_->Edit(tr("Profile from the profile folder"), [own](KAIKKI_data& m) {
+    document_->Edit(document_->Text(592, 5), [own](KAIKKI_data& m) {
         m.Profiles.SelectedProfile = own;
         m.Profiles.Carried.clear();
         m.Profiles.RebuildCarried();
