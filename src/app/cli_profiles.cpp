@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // kirvos-cli profiles list | import FILE.csv --name NAME --height H --pitch P --cover C [...] | check:
 // the profile catalogue with the designer's own profiles (the user profile folder, or --profile-dir).
+#include <algorithm>  // std::min, std::max
 #include <cmath>
 #include <cstdio>
 #include <fstream>
@@ -10,6 +11,7 @@
 
 #include "app/cli_commands.h"
 #include "app/cli_help.h"
+#include "design/effective_section.h"
 #include "project/data_file_checks.h"
 #include "project/data_path.h"
 #include "project/profile_table.h"
@@ -24,7 +26,8 @@ namespace {
 constexpr const char* kUsage =
     "usage: kirvos-cli profiles list [--standard N] [--program-dir DIR] | "
     "profiles import FILE.csv --name NAME --height H --pitch P --cover C [--web-angle A] [--top-flange T] "
-    "[--bottom-flange B] [--calculated] [--replace] | profiles check [--program-dir DIR]";
+    "[--bottom-flange B] [--calculated] [--replace] | profiles compute --name NAME --outline C,P,H,A,T --fy FY "
+    "--thickness T[,T...] [--perforation D,A] [--save] [--replace] | profiles check [--program-dir DIR]";
 
 int UsageError(const std::string& message) {
     std::fprintf(stderr, "kirvos-cli profiles: %s (%s)\n", message.c_str(), kUsage);
@@ -159,6 +162,99 @@ int Import(int argc, char** argv) {
     return Failure(table.name + " not saved");
 }
 
+// Numbers separated by ",": false when one is no number.
+bool NumberList(const std::string& text, std::vector<double>& numbers) {
+    numbers.clear();
+    std::size_t start = 0;
+    while (start <= text.size()) {
+        const std::size_t cut = std::min(text.find(',', start), text.size());
+        double value = 0.0;
+        if (ParseNumber(std::string_view(text).substr(start, cut - start), value, -1.0e9, 1.0e9) != 0) return false;
+        numbers.push_back(value);
+        start = cut + 1;
+    }
+    return true;
+}
+
+int Compute(int argc, char** argv) {
+    std::string name, outlineText, fyText = "350", thicknessText, perforationText;
+    bool save = false, replace = false;
+    for (int i = 1; i < argc; ++i) {
+        const std::string arg = argv[i];
+        if (arg == "--save") {
+            save = true;
+            continue;
+        }
+        if (arg == "--replace") {
+            replace = true;
+            continue;
+        }
+        std::string* target = arg == "--name"        ? &name
+                              : arg == "--outline"   ? &outlineText
+                              : arg == "--fy"        ? &fyText
+                              : arg == "--thickness" ? &thicknessText
+                              : arg == "--perforation" ? &perforationText
+                                                       : nullptr;
+        if (target == nullptr) return UsageError("unknown argument " + arg);
+        if (i + 1 >= argc) return UsageError(arg + " needs a value");
+        *target = argv[++i];
+    }
+    std::vector<double> outline, thicknesses, perforation, fy;
+    if (!NumberList(outlineText, outline) || outline.size() != 5) {
+        return UsageError("--outline is cover,pitch,height,web angle,top flange (mm and degrees)");
+    }
+    if (!NumberList(thicknessText, thicknesses) || thicknesses.empty()) {
+        return UsageError("--thickness lists the nominal thicknesses, mm");
+    }
+    if (!NumberList(fyText, fy) || fy.size() != 1) return UsageError("--fy is the yield strength, N/mm2");
+    if (!perforationText.empty() && (!NumberList(perforationText, perforation) || perforation.size() != 2)) {
+        return UsageError("--perforation is the hole diameter and its triangular pitch, mm");
+    }
+    if (name.empty()) name = "Calculated " + outlineText;
+    SectionOutline section;
+    section.geometry = {outline[0], outline[1], outline[2], outline[3], outline[4], 0.0};
+    section.fy = fy[0];
+    if (!perforation.empty()) {
+        section.holeDiameter = perforation[0];
+        section.holePitch = perforation[1];
+    }
+    // The outline itself is checked as a designer's table's geometry before anything is calculated.
+    ProfileTable shape;
+    shape.name = name;
+    shape.geometry = section.geometry;
+    shape.geometry.bottomFlange = std::max(0.0, BottomFlange(section));
+    std::vector<std::string> messages;
+    for (const std::string& message : CheckProfileTable(shape)) {
+        if (message.rfind("rows:", 0) != 0) messages.push_back(message);
+    }
+    ProfileTable table;
+    if (messages.empty() && section.fy >= 100.0 && section.fy <= 1500.0) {
+        table = CalculatedProfileTable(name, section, thicknesses, messages);
+    } else if (messages.empty()) {
+        messages.push_back("fy = " + fyText + " is outside 100 to 1500 N/mm2");
+    }
+    for (const std::string& message : messages) std::fprintf(stderr, "kirvos-cli profiles: %s\n", message.c_str());
+    if (table.rows.empty()) return Failure(name + ": nothing calculated");
+    std::string header;
+    for (const std::string& column : ProfileRowColumns()) header += (header.empty() ? "" : ",") + column;
+    std::printf("%s\n", header.c_str());
+    for (const ProfileRow& row : table.rows) {
+        for (int c = 0; c < static_cast<int>(ProfileRowColumns().size()); ++c) {
+            std::printf(c == 0 ? "%.2f" : ",%.4g", RowValue(row, c));
+        }
+        std::printf("\n");
+    }
+    if (save) {
+        std::string path;
+        if (SaveUserProfile(UserProfileFolder(), table, replace, path, messages) != 0) {
+            for (const std::string& message : messages) std::fprintf(stderr, "kirvos-cli profiles: %s\n", message.c_str());
+            return Failure(name + " not saved");
+        }
+        std::printf("%s: saved as %s (calculated from the cross-section)\n", name.c_str(), path.c_str());
+    }
+    return std::fflush(stdout) == 0 ? kCliSuccess : kCliFailure;
+}
+
 int Check(int argc, char** argv) {
     std::string programDir;
     for (int i = 1; i < argc; ++i) {
@@ -200,11 +296,12 @@ int Check(int argc, char** argv) {
 }  // namespace
 
 int RunProfilesCommand(int argc, char** argv) {
-    if (argc < 2) return UsageError("which: list, import or check");
+    if (argc < 2) return UsageError("which: list, import, compute or check");
     const std::string what = argv[1];
     if (what == "list") return List(argc - 1, argv + 1);
     if (what == "import") return Import(argc - 1, argv + 1);
     if (what == "check") return Check(argc - 1, argv + 1);
+    if (what == "compute") return Compute(argc - 1, argv + 1);
     return UsageError("no profiles command '" + what + "'");
 }
 

@@ -134,6 +134,26 @@ TEST_F(CliProfilesTest, ARefusedTableIsNotSavedAndEveryValueIsNamed) {
     EXPECT_EQ(run.exitCode, 2);
 }
 
+// A profile calculated from its outline is saved marked as such, and a thickness beyond the rules
+// is left out with its reason.
+TEST_F(CliProfilesTest, AProfileCalculatedFromItsOutlineIsMarkedSo) {
+    CliRun run = Run({"profiles", "compute", "--name", "Calc 35/207", "--outline", "1035,207,35,60,40", "--thickness",
+                      "0.5,0.7,1.0", "--save", "--profile-dir", Folder()});
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_NE(run.out.find("0.70,0.66,350,6.521,14.05,9.955,1.842,1.733,100,25,5.86,50.06"), std::string::npos) << run.out;
+    run = Run({"profiles", "list", "--profile-dir", Folder()});
+    EXPECT_NE(run.out.find("Calc 35/207\tuser\tcalculated from the cross-section\t0.50 mm, 0.70 mm, 1.00 mm"),
+              std::string::npos)
+        << run.out;
+
+    run = Run({"profiles", "compute", "--outline", "840,280,153,78,41", "--thickness", "0.5,0.9", "--profile-dir",
+               Folder()});
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_NE(run.err.find("too slender for the web crippling rule"), std::string::npos) << run.err;
+    run = Run({"profiles", "compute", "--outline", "1035,207,35,60", "--thickness", "0.5"});
+    EXPECT_EQ(run.exitCode, 2);
+}
+
 // design finds the project's profile by name, and without the profile folder designs with the copy
 // the project carries, saying so.
 TEST_F(CliProfilesTest, DesignUsesTheCopyAProjectCarries) {
