@@ -45,8 +45,10 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 # need the freedesktop databases; the help pages and the file type's default program are looked up
 # through xdg-utils and the desktop database.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-# fonts-dejavu-core: the report's font (DejaVu Sans), read from its files.
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "libqt6svg6, fonts-dejavu-core, shared-mime-info, hicolor-icon-theme")
+# fonts-dejavu-core: the report's font (DejaVu Sans), read from its files. qt6-translations-l10n: Qt's
+# own texts (message box buttons, file dialogs) in the interface language.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS
+    "libqt6svg6, fonts-dejavu-core, shared-mime-info, hicolor-icon-theme, qt6-translations-l10n")
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "desktop-file-utils, xdg-utils")
 set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION TRUE)

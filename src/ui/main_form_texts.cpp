@@ -15,6 +15,7 @@
 #include "ui/live_verdict.h"
 #include "ui/main_form.h"
 #include "ui/project_document.h"
+#include "ui/qt_translations.h"
 #include "ui/ui_text.h"
 
 namespace kirvos {
@@ -86,6 +87,8 @@ constexpr int kLogoHint = 15;
 
 void TMainForm::ApplyLanguage() {
     const ProjectDocument& document = *document_;
+    // Qt's own texts (message box buttons, file dialogs) follow the interface language too.
+    UseQtTranslations(QtTranslationLocale(document.Model(), document.Model().UiLanguage));
     for (const TextPlace& place : kMenuTexts) {
         if (auto* menu = menuBar()->findChild<QMenu*>(QLatin1String(place.name))) {
             menu->setTitle(document.Text(place.group, place.n));
