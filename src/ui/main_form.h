@@ -35,6 +35,7 @@ class QUrl;
 namespace kirvos {
 
 class DOFvektori;
+class DialogPlaces;
 class HelpWindow;
 class LiveVerdict;
 class ProjectDocument;
@@ -208,6 +209,7 @@ private:
     QLabel* statusPanels_[3] = {};
     QToolButton* logo_ = nullptr;
     HelpWindow* helpWindow_ = nullptr;  // made when the desktop first cannot open a help page
+    DialogPlaces* dialogPlaces_ = nullptr;  // where the modal windows were last closed
     QTimer* hintTimer_ = nullptr;
     QMenu* fileMenu_ = nullptr;
     QMenu* recentMenu_ = nullptr;

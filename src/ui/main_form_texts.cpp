@@ -14,6 +14,7 @@
 
 #include "project/data_path.h"
 #include "ui/desktop_tools.h"
+#include "ui/dialog_places.h"
 #include "ui/help_window.h"
 #include "ui/live_verdict.h"
 #include "ui/main_form.h"
@@ -137,6 +138,8 @@ void TMainForm::OpenCommand(MainCommand command) {
     // A window never opens over a value typed elsewhere that is neither stored nor refused: the
     // design, for one, must see what the input windows show.
     if (!document_->CommitPendingEdits()) return;
+    // Where the user last closed it (the user's settings; not in tests).
+    if (dialogPlaces_ != nullptr) dialogPlaces_->Restore(*window);
     prompts_.modal(*window);
     // What the windows changed is already refreshed through the document; the main window's own
     // state follows the project.
