@@ -395,11 +395,11 @@ void TKiinnikeFRM::OpenLink(int place) {
     const QString target = tabs_[place].link->toolTip().trimmed();
     const QUrl url(target, QUrl::StrictMode);
     if (url.isValid() && (url.scheme() == QLatin1String("https") || url.scheme() == QLatin1String("http"))) {
-        mainForm_.Prompts().openUrl(url);
+        mainForm_.OpenAddress(url);
         return;
     }
     const std::string path = document_.Model().DataFilePath(target.toStdString());
-    if (DataFileExists(path)) mainForm_.Prompts().openUrl(QUrl::fromLocalFile(QString::fromStdString(path)));
+    if (DataFileExists(path)) mainForm_.OpenDocument(QString::fromStdString(path));
 }
 
 int TKiinnikeFRM::Apply() { return Store(StoreMode::Command); }
