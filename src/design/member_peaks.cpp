@@ -149,7 +149,7 @@ MemberPeaks::MemberPeaks(const KAIKKI_data& model, const SampleTable& table)
 }
 
 void MemberPeaks::Track(const DOFlukuparivektori& combination, const SampleTable& table,
-                        const std::vector<double>& samples) {
+                        std::span<const double> samples) {
     const int n = degree_ + 1;
     const std::size_t pieces = from_.size();
     const std::size_t members = running_.size();

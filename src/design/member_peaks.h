@@ -11,6 +11,7 @@
 // is then the same linear sum of the coefficients, and its extremes on the piece are found at the
 // piece's ends and at the roots of the derivative.
 
+#include <span>
 #include <utility>
 #include <vector>
 
@@ -30,7 +31,7 @@ public:
     // combinations (strict: a later equal value does not move them). samples: the combination's values
     // at the table's sample points (SampleTable::Combine). A member whose samples, widened by what the
     // curvature can add between two of them, stay inside the running extremes is not searched.
-    void Track(const DOFlukuparivektori& combination, const SampleTable& table, const std::vector<double>& samples);
+    void Track(const DOFlukuparivektori& combination, const SampleTable& table, std::span<const double> samples);
 
     // Per member in table order, the relative positions (ascending) of the running smallest and largest
     // value that no sample point of the table already holds (closer than kSameX mm to it).

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstddef>
 #include <cstdio>
+#include <span>
 #include <string>
 #include <utility>
 #include <vector>
@@ -102,7 +103,7 @@ struct EndCollector {
     // The same straight from the combined samples: the table's member order is the record order
     // of the end forces (ascending part, then member). The moment takes the "+ 0.0" of the record's
     // empty second slot, so a moment of -0.0 enters as 0.0 there as here.
-    void Collect(const SampleTable& table, const std::vector<double>& primary, const std::vector<double>& secondary) {
+    void Collect(const SampleTable& table, std::span<const double> primary, std::span<const double> secondary) {
         Clear();
         for (int m = 0; m < table.Members(); ++m) {
             const auto s0 = static_cast<std::size_t>(table.FirstSample(m));
@@ -517,8 +518,8 @@ void CombinationChecks::Check(int combination, const VerhoKayratVektori& endForc
     pass_->Check(combination);
 }
 
-void CombinationChecks::Check(int combination, const SampleTable& table, const std::vector<double>& primary,
-                              const std::vector<double>& secondary) {
+void CombinationChecks::Check(int combination, const SampleTable& table, std::span<const double> primary,
+                              std::span<const double> secondary) {
     pass_->ends.Collect(table, primary, secondary);
     pass_->Check(combination);
 }
