@@ -35,6 +35,9 @@ public:
     // SampleTable::AppendEndForces would give them).
     void Check(int combination, const SampleTable& table, std::span<const double> primary,
                std::span<const double> secondary);
+    // Completes DesignResults and ConnectionResults after the last combination: results of later
+    // combinations are kept per place and stored here (PassResults). The destructor does it too.
+    void Finish();
 
 private:
     struct Pass;

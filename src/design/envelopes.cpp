@@ -321,10 +321,12 @@ int BuildEnvelopes(KAIKKI_data& model, const std::atomic<bool>* cancel) {
         return -1;
     }
     CombinationChecks checks(model);
-    return FillEnvelope(model, VerhoKayratVektori::kUltimate, model.UltimateCombinations, model.UltimateEnvelope,
+    const int filled = FillEnvelope(model, VerhoKayratVektori::kUltimate, model.UltimateCombinations, model.UltimateEnvelope,
                         cancel,
                         [&checks](int i, const SampleTable& table, std::span<const double> primary,
                                   std::span<const double> secondary) { checks.Check(i, table, primary, secondary); });
+    checks.Finish();
+    return filled;
 }
 
 namespace {
