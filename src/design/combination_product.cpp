@@ -4,6 +4,10 @@
 #include "design/combination_product.h"
 
 #include <cstring>  // std::memcpy
+#include <utility>
+
+#include "design/envelopes.h"  // CombinationFactors
+#include "records/number_vectors.h"
 
 namespace kirvos {
 
@@ -89,6 +93,35 @@ void CombineRows(const double* factors, int rows, int terms, const double* const
         }
         for (; s < samples; ++s) o[s] = Sum(f, terms, cases, s);
     }
+}
+
+void FactorBlock::Build(const DOFlukupariJoukko& set, int first, int count, const std::vector<int>& loadCases) {
+    const std::size_t rows = count > 0 ? static_cast<std::size_t>(count) : 0;
+    thread_local std::vector<std::vector<std::pair<int, double>>> each;
+    if (each.size() < rows) each.resize(rows);
+    std::vector<int> term(loadCases.size(), -1);
+    for (std::size_t r = 0; r < rows; ++r) {
+        CombinationFactors(set.Map(first + static_cast<int>(r)), loadCases, each[r]);
+        for (const auto& entry : each[r]) term[static_cast<std::size_t>(entry.first)] = 0;
+    }
+    cases.clear();
+    for (std::size_t c = 0; c < term.size(); ++c) {
+        if (term[c] < 0) continue;
+        term[c] = static_cast<int>(cases.size());
+        cases.push_back(static_cast<int>(c));
+    }
+    const std::size_t terms = cases.size();
+    factors.assign(rows * terms, 0.0);
+    for (std::size_t r = 0; r < rows; ++r) {
+        for (const auto& [c, factor] : each[r]) factors[r * terms + static_cast<std::size_t>(term[c])] = factor;
+    }
+}
+
+std::vector<const double*> FactorBlock::Rows(const std::vector<double>& table, std::size_t stride) const {
+    std::vector<const double*> rows;
+    rows.reserve(cases.size());
+    for (const int c : cases) rows.push_back(table.data() + static_cast<std::size_t>(c) * stride);
+    return rows;
 }
 
 }  // namespace kirvos

@@ -142,34 +142,18 @@ void SampleTable::Combine(const DOFlukuparivektori& combination, std::vector<dou
 void SampleTable::CombineBlock(const DOFlukupariJoukko& set, int first, int count, std::vector<double>& primary,
                                std::vector<double>& secondary) const {
     const std::size_t samples = x_.size();
-    const std::size_t rows = static_cast<std::size_t>(count);
+    const std::size_t rows = count > 0 ? static_cast<std::size_t>(count) : 0;
     primary.resize(rows * samples);
     secondary.resize(kind_ == VerhoKayratVektori::kService ? 0 : rows * samples);
-    if (count <= 0) return;
-    // The load cases that any combination of the block holds with a non-zero factor, ascending: the
-    // terms of the product. A combination without one of them takes it with factor 0.
-    std::vector<std::vector<std::pair<int, double>>> factors(rows);
-    std::vector<int> term(loadCaseNumber_.size(), -1);
-    for (std::size_t r = 0; r < rows; ++r) {
-        CombinationFactors(set.Map(first + static_cast<int>(r)), loadCaseNumber_, factors[r]);
-        for (const auto& entry : factors[r]) term[static_cast<std::size_t>(entry.first)] = 0;
-    }
-    std::vector<const double*> primaryRows, secondaryRows;
-    for (std::size_t c = 0; c < term.size(); ++c) {
-        if (term[c] < 0) continue;
-        term[c] = static_cast<int>(primaryRows.size());
-        primaryRows.push_back(&primary_[c * samples]);
-        if (!secondary.empty()) secondaryRows.push_back(&secondary_[c * samples]);
-    }
-    const std::size_t terms = primaryRows.size();
-    std::vector<double> matrix(rows * terms, 0.0);
-    for (std::size_t r = 0; r < rows; ++r) {
-        for (const auto& [c, factor] : factors[r]) matrix[r * terms + static_cast<std::size_t>(term[c])] = factor;
-    }
+    if (rows == 0) return;
+    thread_local FactorBlock block;
+    block.Build(set, first, count, loadCaseNumber_);
     const int n = static_cast<int>(samples);
-    CombineRows(matrix.data(), count, static_cast<int>(terms), primaryRows.data(), n, primary.data());
-    if (!secondary.empty())
-        CombineRows(matrix.data(), count, static_cast<int>(terms), secondaryRows.data(), n, secondary.data());
+    CombineRows(block.factors.data(), count, block.Terms(), block.Rows(primary_, samples).data(), n, primary.data());
+    if (!secondary.empty()) {
+        CombineRows(block.factors.data(), count, block.Terms(), block.Rows(secondary_, samples).data(), n,
+                    secondary.data());
+    }
 }
 
 void SampleTable::AppendRecords(const std::vector<double>& primary, const std::vector<double>& secondary,
@@ -291,8 +275,8 @@ int FillEnvelope(KAIKKI_data& model, int kind, const DOFlukupariJoukko& combinat
             const auto q = row(secondary, static_cast<std::size_t>(r), samples);
             each(first + r, table, p, q);
             extremes.Update(p, q);
-            peaks.Track(combinations.Map(first + r), table, p);
         }
+        peaks.TrackBlock(combinations, first, count, table, primary);
     }
     const SampleTable peakTable(model, kind, peaks.Positions(table));
     const std::size_t peakSamples = static_cast<std::size_t>(peakTable.Samples());
