@@ -261,6 +261,7 @@ struct CombinationChecks::Pass {
     std::vector<PartEnds>& parts = ends.parts;
     const std::size_t& used = ends.used;
     std::vector<double> reactions, correction;
+    std::vector<std::pair<int, double>> factors;
 
     // The support and fastener results of the pass, stored into the model's tables as they come and
     // at the end (Finish).
@@ -351,11 +352,10 @@ struct CombinationChecks::Pass {
     void ModelReactions(int combination) {
         reactions.assign(static_cast<std::size_t>(supports), 0.0);
         if (combination < 0 || combination >= model.UltimateCombinations.Count()) return;
-        const DOFlukuparivektori& factors = model.UltimateCombinations.Map(combination);
-        for (std::size_t c = 0; c < loadCases.size(); ++c) {
-            double factor = 0.0;
-            if (!factors.Find(loadCases[c], factor) || factor == 0.0) continue;
-            const double* r = reaction.data() + c * static_cast<std::size_t>(supports);
+        // The non-zero factors in the model's load case order, as the envelopes take them.
+        CombinationFactors(model.UltimateCombinations.Map(combination), loadCases, factors);
+        for (const auto& [c, factor] : factors) {
+            const double* r = reaction.data() + static_cast<std::size_t>(c) * static_cast<std::size_t>(supports);
             for (int j = 0; j < supports; ++j) reactions[static_cast<std::size_t>(j)] += factor * r[j];
         }
     }
