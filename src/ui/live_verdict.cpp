@@ -3,7 +3,6 @@
 
 #include <QLabel>
 #include <QStatusBar>
-#include <QTimer>
 #include <QtConcurrent/QtConcurrentRun>
 
 #include <algorithm>
@@ -60,16 +59,6 @@ LiveVerdict::LiveVerdict(ProjectDocument& document, QStatusBar& statusBar, QObje
     statusBar.addPermanentWidget(label_);
     pool_.setMaxThreadCount(1);
 
-    timer_ = new QTimer(this);
-    timer_->setSingleShot(true);
-    timer_->setInterval(kPause);
-    connect(timer_, &QTimer::timeout, this, [this] {
-        if (running_) {
-            pending_ = true;
-        } else {
-            Start();
-        }
-    });
     connect(&document_, &ProjectDocument::inputChanged, this, &LiveVerdict::InputChanged);
     connect(&watcher_, &QFutureWatcherBase::finished, this, &LiveVerdict::RunFinished);
     label_->setToolTip(document_.Text(212, 2));
@@ -89,7 +78,6 @@ void LiveVerdict::SetEnabled(bool on) {
     // What was shown before it was switched off belongs to an input that may have changed since.
     if (on) SetStyle(!Current());
     if (!on) {
-        timer_->stop();
         pending_ = false;
         if (running_) cancel_->store(true);
         return;
@@ -112,22 +100,20 @@ bool LiveVerdict::Current() const { return anyShown_ && shown_.Revision == docum
 
 void LiveVerdict::InputChanged() {
     if (!enabled_) return;
-    // A run of input that no longer stands is of no use.
-    if (running_) cancel_->store(true);
     SetStyle(true);
-    const bool quiet = !running_ && !timer_->isActive() && (!sinceStart_.isValid() || sinceStart_.elapsed() >= kPause);
-    if (quiet) {
-        Start();
-    } else {
-        timer_->start();
+    if (running_) {
+        // A run of input that no longer stands is of no use: it stops, and the input as it stands
+        // then is run when it has returned.
+        cancel_->store(true);
+        pending_ = true;
+        return;
     }
+    Start();
 }
 
 void LiveVerdict::Start() {
-    timer_->stop();
     pending_ = false;
     running_ = true;
-    sinceStart_.start();
     cancel_ = std::make_shared<std::atomic<bool>>(false);
     const std::uint64_t revision = document_.InputRevision();
     std::shared_ptr<KAIKKI_data> work(document_.MakeWorkingCopy());
