@@ -258,6 +258,7 @@ constexpr TextKeyRange kKeys[] = {
     {U, 591, 23, 23, false, "%s", "profile window: saved (file path)"},
     {U, 591, 24, 24, false, "", "profile window: not saved"},
     {U, 591, 25, 25, false, "%s", "profile window: delete question (profile name)"},
+    {U, 591, 26, 26, false, "", "profile window: calculate button"},
     {U, 592, 1, 5, false, "", "designer's profiles: list markers, choice of the project's copy, undo text"},
     {U, 593, 1, 12, false, "", "profile window: column headers of the thickness rows"},
 

@@ -21,6 +21,7 @@
 #include <filesystem>
 #include <limits>
 
+#include "design/effective_section.h"
 #include "project/project_model.h"
 #include "records/field_parsing.h"
 #include "ui/main_form.h"
@@ -31,11 +32,11 @@ namespace kirvos {
 namespace {
 
 constexpr int kColumns = 12;
-enum Button { kNew, kDuplicate, kDelete, kAddRow, kDuplicateRow, kDeleteRow, kPaste, kSave, kClose, kButtons };
-constexpr int kButtonTexts[kButtons] = {3, 4, 5, 17, 18, 19, 20, 21, 22};
-constexpr const char* kButtonNames[kButtons] = {"NewBTN",          "DuplicateBTN", "DeleteBTN",
-                                                "AddRowBTN",       "DuplicateRowBTN", "DeleteRowBTN",
-                                                "PasteBTN",        "SaveBTN",      "CloseBTN"};
+enum Button { kNew, kDuplicate, kDelete, kAddRow, kDuplicateRow, kDeleteRow, kPaste, kCalculate, kSave, kClose, kButtons };
+constexpr int kButtonTexts[kButtons] = {3, 4, 5, 17, 18, 19, 20, 26, 21, 22};
+constexpr const char* kButtonNames[kButtons] = {"NewBTN",       "DuplicateBTN", "DeleteBTN",    "AddRowBTN",
+                                                "DuplicateRowBTN", "DeleteRowBTN", "PasteBTN", "CalculateBTN",
+                                                "SaveBTN",      "CloseBTN"};
 
 double Number(const QString& text) {
     double value = std::numeric_limits<double>::quiet_NaN();
@@ -134,6 +135,7 @@ TProfileFRM::TProfileFRM(ProjectDocument& document, TMainForm& mainForm)
     });
     connect(buttons_[kPaste], &QPushButton::clicked, this,
             [this] { PasteRows(QApplication::clipboard()->text()); });
+    connect(buttons_[kCalculate], &QPushButton::clicked, this, &TProfileFRM::CalculateBTNClick);
     connect(buttons_[kSave], &QPushButton::clicked, this, &TProfileFRM::SaveBTNClick);
     connect(buttons_[kClose], &QPushButton::clicked, this, &QDialog::reject);
 
@@ -180,7 +182,7 @@ TProfileFRM::TProfileFRM(ProjectDocument& document, TMainForm& mainForm)
     top->addLayout(form);
     top->addWidget(outline_, 1);
     auto* rowButtons = new QHBoxLayout;
-    for (int b : {kAddRow, kDuplicateRow, kDeleteRow, kPaste}) rowButtons->addWidget(buttons_[b]);
+    for (int b : {kAddRow, kDuplicateRow, kDeleteRow, kPaste, kCalculate}) rowButtons->addWidget(buttons_[b]);
     rowButtons->addStretch(1);
     auto* right = new QVBoxLayout;
     right->addLayout(top);
@@ -343,6 +345,34 @@ bool TProfileFRM::SaveBTNClick() {
     document_.ReloadProfiles();
     FillList();
     messages_->setText(document_.Text(591, 23).replace(QStringLiteral("%s"), QString::fromStdString(path)));
+    return true;
+}
+
+bool TProfileFRM::CalculateBTNClick() {
+    // The rows' nominal thicknesses and the first row's yield strength (350 N/mm2 when not given)
+    // with the outline: every other value calculated from the cross-section.
+    const ProfileTable typed = CurrentTable();
+    SectionOutline outline;
+    outline.geometry = typed.geometry;
+    if (!typed.rows.empty() && typed.rows.front().fy > 0.0) outline.fy = typed.rows.front().fy;
+    std::vector<double> nominals;
+    for (const ProfileRow& row : typed.rows)
+        if (row.nominal > 0.0) nominals.push_back(row.nominal);
+    std::vector<std::string> messages;
+    ProfileTable table = typed;
+    table.rows.clear();
+    if (std::isfinite(outline.geometry.webAngle) && outline.geometry.webAngle > 0.0 && !nominals.empty()) {
+        table = CalculatedProfileTable(typed.name, outline, nominals, messages);
+    } else {
+        messages.push_back("the outline and at least one nominal thickness are needed");
+    }
+    if (table.rows.empty()) {
+        ShowMessages(document_.Text(591, 24), messages);
+        return false;
+    }
+    ShowTable(table);
+    if (messages.empty()) messages_->clear();
+    else ShowMessages(QString(), messages);
     return true;
 }
 

@@ -43,6 +43,10 @@ public:
     // Checks and saves the profile into the user folder (replacing the file of the profile being
     // edited); false with the refusals shown.
     bool SaveBTNClick();
+    // Fills the rows from the outline (the cover, pitch, height, web angle and top flange; the
+    // bottom flange follows) for the rows' nominal thicknesses and the first row's yield strength:
+    // values calculated from the cross-section, marked so. false with the reason shown.
+    bool CalculateBTNClick();
     // The folder's profiles again, from the catalogue of the open project.
     void FillList();
     // The messages of the last check or save.

@@ -96,6 +96,11 @@ private slots:
         if (const QByteArray shots = qgetenv("KIRVOS_SCREENSHOTS"); !shots.isEmpty()) {
             QVERIFY(window->grab().save(QString::fromLocal8Bit(shots) + QStringLiteral("/TProfileFRM.png")));
         }
+        // The values calculated from the outline for the same thicknesses, marked so.
+        QVERIFY(window->CalculateBTNClick());
+        QCOMPARE(rows->rowCount(), 4);
+        QCOMPARE(window->findChild<QComboBox*>(QStringLiteral("OriginCB"))->currentIndex(), 1);
+        QVERIFY(rows->item(1, 4)->text().toDouble() > 10.0);  // I+ of 0.75 mm, cm4/m
         window->close();
     }
 
