@@ -90,7 +90,7 @@ const QStringList kStartupOrder{"TMainForm",      "TKuvaIkkunaFRM", "TJanneIkkun
                                 "TKuormaFRM",     "TPaatiedotFRM",  "TKiinnikeFRM",     "TMitoitusFRM",
                                 "TTulostusFRM",   "TKayratFRM",     "TAboutFRM",        "TAukkoJatkosFRM",
                                 "TLevyvaikutusFRM", "TLaskentaFRM", "TQuickReport1",    "TRTFtulosFRM",
-                                "TLoadSpanFRM"};
+                                "TLoadSpanFRM",   "TProfileFRM"};
 
 QAction* Action(TMainForm& form, const char* name) { return form.findChild<QAction*>(QLatin1String(name)); }
 
