@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "design/governing_check.h"
 #include "design/sheet_properties.h"
 #include "project/project_model.h"
 #include "report/report_format.h"
@@ -117,7 +118,6 @@ void Totals(const KAIKKI_data& model, Lines& lines) {
     double start = 0.0;
     double end = 0.0;
     double weight = 0.0;  // kg per metre of the sheeting's width
-    double utilisation = 0.0;
     for (int i = 0; i < parts.Count(); ++i) {
         if (!parts.IsPart(i)) continue;
         const double a = parts.Real(i, PiirtoOsatVektori::kStart);
@@ -127,7 +127,6 @@ void Totals(const KAIKKI_data& model, Lines& lines) {
         any = true;
         if (parts.Int(i, PiirtoOsatVektori::kThickness) == 0) unchosen = true;
         weight += SheetWeight(model, parts.Int(i, PiirtoOsatVektori::kNumber), 1) * (b - a) / 1000.0;
-        utilisation = std::max(utilisation, parts.Real(i, PiirtoOsatVektori::kOverallUse));
     }
     // Without sheet parts there is nothing to sum.
     if (!any) return;
@@ -135,6 +134,8 @@ void Totals(const KAIKKI_data& model, Lines& lines) {
     lines.push_back(FormatText("%s = %.0f mm", {model.Texts.Text(326, 1), covered}));
     if (!unchosen && covered > 0.0)
         lines.push_back(FormatText("%s = %.2f kg/m2", {model.Texts.Text(326, 2), weight / (covered / 1000.0)}));
+    // The design's figure, sheets and fasteners, as the design window and the report give it.
+    const double utilisation = FindGoverningCheck(model).Utilisation;
     if (utilisation > 0.0 && model.ResultsValid == 1)
         lines.push_back(FormatText("%s = %.1f %%", {model.Texts.Text(326, 3), utilisation}));
 }

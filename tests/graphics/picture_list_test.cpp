@@ -102,6 +102,11 @@ TEST(PictureList, AfterACalculation) {
                                           }));
     EXPECT_EQ(PictureListLines(model, 3),
               with({"Support C, overlap = 300.0 mm", "Total length of the overlaps = 300.0 mm"}));
+
+    // A fastener above every sheet part is the highest utilisation, as the design window counts it.
+    ASSERT_GT(model.ConnectionResults.Count(), 0);
+    model.ConnectionResults.SetReal(0, LiitosTulosVektori::kUtilisation, worst + 30.0);
+    EXPECT_EQ(PictureListLines(model, 2).back(), FormatText("Highest utilisation = %.1f %%", {worst + 30.0}));
 }
 
 TEST(PictureList, SupportPiecesAndLayerSettings) {
