@@ -133,6 +133,8 @@ public:
     // Restores, brings to front and focuses child window code.
     void ShowChildWindow(int code);
     void ApplyWindowLayout();
+    // Shrinks the windows' layout to the document area when it does not fit (main_form_layout.cpp).
+    void FitWindowLayout();
     void SaveWindowLayout();
     void CascadeWindows();
     // The Windows menu's list of the child windows: one item each, the active one checked.
