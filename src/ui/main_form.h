@@ -178,6 +178,8 @@ private:
     void CreateMenus();
     void CreateSpeedBar();
     void CreateStatusBar();
+    // The speed bar's and menus' icons and the logo drawn for the current palette.
+    void UpdateIcons();
     // The Language menu (main_form_language.cpp): one item a language of languages.dat and "ask at
     // start"; the start-up's language choice with the user's settings.
     void CreateLanguageMenu();
