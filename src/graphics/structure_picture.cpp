@@ -78,10 +78,11 @@ constexpr double kTextPoints = 7.5;
 constexpr double kTextHeight = 0.016;
 constexpr double kRowText = 0.75;
 constexpr double kMinTextPoints = 3.0;
-// On screen the texts keep a size that can be read, however small the window (8 pt: 11 px at
-// 96 dpi, the size of small print in the desktop's own windows), and grow with a large window up
-// to the size of the window's own texts (9 pt: 12 px). Printed pictures keep the report's sizes.
-constexpr double kMinScreenPoints = 8.0;
+// On screen the texts keep a size that can be read, however small the window (7.5 pt: 10 px at
+// 96 dpi; smaller still, the labels of a crowded strip would only run into each other more), and
+// grow with a large window up to the size of the window's own texts (9 pt: 12 px). Printed
+// pictures keep the report's sizes.
+constexpr double kMinScreenPoints = 7.5;
 constexpr double kMaxScreenPoints = 9.0;
 constexpr double kPointsPerMm = 72.0 / 25.4;
 
