@@ -17,8 +17,9 @@ int LiitosTulosVektori::StoreMax(const double* reals, const int* integers) {
     const bool placeType = type >= kSupportPlace && type <= kSeamPlace;
     auto matches = [&](int i) { return placeType && std::fabs(Real(i, kX) - stored[kX]) < kSamePlace; };
     auto better = [&](int i) {
-        return stored[kCount] > Real(i, kCount) ||
-               (stored[kCount] == Real(i, kCount) && stored[kUtilisation] > Real(i, kUtilisation));
+        double existing[kRealFields];
+        for (int f = 0; f < kRealFields; ++f) existing[f] = Real(i, f);
+        return Outranks(stored, existing);
     };
     return StoreWorst(stored, integers, matches, better);
 }

@@ -52,6 +52,13 @@ public:
     // kRoundOff of 0 is stored as 0.
     // reals: 7 values, integers: 5 values. Returns the stored record's position, or -1.
     int StoreMax(const double* reals, const int* integers);
+    // The order StoreMax keeps: whether a result (reals with its utilisation already taken through
+    // WithoutRoundOff) replaces a stored result of the same place (its reals): more fasteners, or as
+    // many with a higher utilisation.
+    static bool Outranks(const double* reals, const double* stored) {
+        return reals[kCount] > stored[kCount] ||
+               (reals[kCount] == stored[kCount] && reals[kUtilisation] > stored[kUtilisation]);
+    }
 };
 
 }  // namespace kirvos

@@ -32,6 +32,7 @@ constexpr TextKeyRange kKeys[] = {
     {R, 103, 8, 8, false, "", "report main data: unit after the roof slope"},
     {R, 103, 9, 11, false, "", "report main data: product note, highest utilisation, cantilever limit labels"},
     {R, 103, 12, 13, false, "", "report main data: product and sheet thickness labels"},
+    {R, 103, 14, 14, false, "", "report main data: governing check label"},
     {R, 104, 1, 5, false, "", "report main data: structure types 0 to 4"},
     {R, 105, 1, 2, false, "", "report main data: structure classes"},
     {R, 106, 1, 4, false, "", "report main data: deflection limit of structure types 0 to 3"},
