@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// kirvos-screenshots OUTDIR [FILE.ws1]: renders the main window with the project open and designed,
-// and every window of the program, to PNG files in OUTDIR (scripts/screenshots.sh runs it on the
-// offscreen platform). The main window is main-window.png; every other window is named after its
+// kirvos-screenshots OUTDIR [FILE.ws1] [--main-window NAME --screen WIDTHxHEIGHT]: renders the main
+// window with the project open and designed, and every window of the program, to PNG files in OUTDIR
+// (scripts/screenshots.sh runs it on the offscreen platform). With --main-window only the main window
+// is rendered, as NAME.png, filling a screen of that many device pixels at the scale factor in force
+// (QT_SCALE_FACTOR), with the shipped window layout applied to it. The main window is main-window.png; every other window is named after its
 // class, with "-2", "-3" ... for its further pages. The design window before a calculation is
 // TMitoitusFRM-before.png, and TLaskentaFRM.png shows the calculation window with the messages of a
 // model that cannot be solved.
@@ -134,9 +136,25 @@ bool SaveDesignWindows(kirvos::TMainForm& form, const QDir& folder) {
 int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
     QApplication::setOrganizationName(QStringLiteral("KirvosScreenshots"));
-    const QStringList arguments = QApplication::arguments();
+    QStringList arguments = QApplication::arguments();
+    QString mainWindowOnly;
+    QSize screen(1280, 800);
+    const qsizetype option = arguments.indexOf(QStringLiteral("--main-window"));
+    if (option >= 0) {
+        const qsizetype size = arguments.indexOf(QStringLiteral("--screen"));
+        const QStringList parts = size > option && size + 1 < arguments.size()
+                                      ? arguments.at(size + 1).split(QLatin1Char('x'))
+                                      : QStringList();
+        if (option + 1 >= arguments.size() || parts.size() != 2 || parts[0].toInt() < 320 || parts[1].toInt() < 240) {
+            std::fprintf(stderr, "kirvos-screenshots: --main-window NAME needs --screen WIDTHxHEIGHT (at least 320x240)\n");
+            return 2;
+        }
+        mainWindowOnly = arguments.at(option + 1);
+        screen = QSize(parts[0].toInt(), parts[1].toInt());
+        arguments = arguments.mid(0, option);
+    }
     if (arguments.size() < 2 || arguments.size() > 3) {
-        std::fprintf(stderr, "Usage: kirvos-screenshots OUTDIR [FILE.ws1]\n");
+        std::fprintf(stderr, "Usage: kirvos-screenshots OUTDIR [FILE.ws1] [--main-window NAME --screen WIDTHxHEIGHT]\n");
         return 2;
     }
     const QDir folder(arguments.at(1));
@@ -156,7 +174,9 @@ int main(int argc, char* argv[]) {
     };
     // A copy the user's own program left after a crash is not this run's to offer or discard.
     form.Prompts().offerRecovery = nullptr;
-    form.resize(1280, 800);
+    // The screen's device pixels in the device-independent units windows are placed in.
+    const double scale = form.devicePixelRatioF();
+    form.resize(static_cast<int>(screen.width() / scale), static_cast<int>(screen.height() / scale));
     form.show();
     if (!QTest::qWaitFor([&form] { return form.StartupDone(); }, 10000) || failed) return 1;
 
@@ -177,6 +197,7 @@ int main(int argc, char* argv[]) {
         std::fprintf(stderr, "kirvos-screenshots: no live verdict yet\n");
     }
 
+    if (!mainWindowOnly.isEmpty()) return Save(form, folder, mainWindowOnly) ? 0 : 1;
     bool ok = Save(form, folder, QStringLiteral("main-window"));
     for (int code = 1; code <= 6; ++code) {
         if (QMdiSubWindow* frame = form.ChildFrame(code)) {

@@ -78,8 +78,12 @@ constexpr double kTextPoints = 7.5;
 constexpr double kTextHeight = 0.016;
 constexpr double kRowText = 0.75;
 constexpr double kMinTextPoints = 3.0;
-// On screen the texts keep a size that can be read, however small the window.
-constexpr double kMinScreenPoints = 7.0;
+// On screen the texts keep a size that can be read, however small the window (7.5 pt: 10 px at
+// 96 dpi; smaller still, the labels of a crowded strip would only run into each other more), and
+// grow with a large window up to the size of the window's own texts (9 pt: 12 px). Printed
+// pictures keep the report's sizes.
+constexpr double kMinScreenPoints = 7.5;
+constexpr double kMaxScreenPoints = 9.0;
 constexpr double kPointsPerMm = 72.0 / 25.4;
 
 QString Q(const std::string& text) { return QString::fromStdString(text); }
@@ -93,8 +97,10 @@ public:
         thinPen_ = QPen(Qt::black, 0.2 * mm, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin);
         // Texts grow with the drawing up to their full size, so that a small picture stays legible
         // without its labels running into each other.
-        minPoints_ = options.textSource == 1 ? kMinScreenPoints : kMinTextPoints;
-        textPoints_ = std::clamp(kTextHeight * T_ / f_.Scale() * kPointsPerMm, minPoints_, kTextPoints);
+        const bool screen = options.textSource == 1;
+        minPoints_ = screen ? kMinScreenPoints : kMinTextPoints;
+        textPoints_ = std::clamp(kTextHeight * T_ / f_.Scale() * kPointsPerMm, minPoints_,
+                                 screen ? kMaxScreenPoints : kTextPoints);
         font_ = p_.font();
         font_.setPointSizeF(textPoints_);
         p_.setFont(font_);

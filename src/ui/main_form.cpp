@@ -39,6 +39,7 @@
 #include "ui/help_key.h"
 #include "ui/dialog_places.h"
 #include "ui/live_verdict.h"
+#include "ui/palette_icons.h"
 #include "ui/program_windows.h"
 #include "ui/project_document.h"
 #include "ui/recovery_copy.h"
@@ -53,6 +54,9 @@ namespace {
 
 // How long a hint stays in status panel 3, and as a tool tip, after the mouse leaves, ms.
 constexpr int kHintPause = 4000;
+
+// The icon file of an action, kept to draw it anew for another palette.
+constexpr const char* kIconFileProperty = "kirvosIconFile";
 
 bool IsProjectFile(const QString& path) {
     return QFileInfo(path).suffix().compare(QLatin1String("ws1"), Qt::CaseInsensitive) == 0;
@@ -134,7 +138,11 @@ QPrinter& TMainForm::Printer() {
 QAction* TMainForm::MakeAction(const char* objectName, const char* icon) {
     auto* action = new QAction(this);
     action->setObjectName(QLatin1String(objectName));
-    if (icon != nullptr) action->setIcon(QIcon(QStringLiteral(":/icons/%1.svg").arg(QLatin1String(icon))));
+    if (icon != nullptr) {
+        const QString file = QStringLiteral(":/icons/%1.svg").arg(QLatin1String(icon));
+        action->setProperty(kIconFileProperty, file);
+        action->setIcon(PaletteIcon(file, palette()));
+    }
     actions_[objectName] = action;
     return action;
 }
@@ -278,7 +286,8 @@ void TMainForm::CreateSpeedBar() {
     holderLayout->setContentsMargins(0, 0, 4, 0);
     auto* logo = new QToolButton(holder);
     logo->setObjectName(QStringLiteral("LogoImage"));
-    logo->setIcon(QIcon(QStringLiteral(":/icons/logo.svg")));
+    // The lettering in the palette's text colour: readable on a dark palette too.
+    logo->setIcon(PaletteIcon(QStringLiteral(":/icons/logo.svg"), palette(), true));
     logo->setIconSize(QSize(96, 24));
     logo->setAutoRaise(true);
     logo->setCursor(Qt::PointingHandCursor);
@@ -463,7 +472,18 @@ bool TMainForm::event(QEvent* event) {
         ShowHint(static_cast<QStatusTipEvent*>(event)->tip());
         return true;
     }
-    return QMainWindow::event(event);
+    const bool result = QMainWindow::event(event);
+    // A new palette (the desktop switched to a dark style): the icons drawn anew for it.
+    if (event->type() == QEvent::PaletteChange) UpdateIcons();
+    return result;
+}
+
+void TMainForm::UpdateIcons() {
+    for (const auto& [name, action] : actions_) {
+        const QString file = action->property(kIconFileProperty).toString();
+        if (!file.isEmpty()) action->setIcon(PaletteIcon(file, palette()));
+    }
+    if (logo_ != nullptr) logo_->setIcon(PaletteIcon(QStringLiteral(":/icons/logo.svg"), palette(), true));
 }
 
 void TMainForm::ShowHint(const QString& hint) {

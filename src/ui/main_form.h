@@ -138,6 +138,8 @@ public:
     // Restores, brings to front and focuses child window code.
     void ShowChildWindow(int code);
     void ApplyWindowLayout();
+    // Shrinks the windows' layout to the document area when it does not fit (main_form_layout.cpp).
+    void FitWindowLayout();
     void SaveWindowLayout();
     void CascadeWindows();
     // The Windows menu's list of the child windows: one item each, the active one checked.
@@ -181,6 +183,8 @@ private:
     void CreateMenus();
     void CreateSpeedBar();
     void CreateStatusBar();
+    // The speed bar's and menus' icons and the logo drawn for the current palette.
+    void UpdateIcons();
     // The Language menu (main_form_language.cpp): one item a language of languages.dat and "ask at
     // start"; the start-up's language choice with the user's settings.
     void CreateLanguageMenu();

@@ -11,6 +11,7 @@
 #include <QStatusBar>
 #include <QToolBar>
 
+#include <algorithm>
 #include <cstdio>
 
 #include "ui/main_form.h"
@@ -21,7 +22,7 @@ namespace kirvos {
 namespace {
 
 // The layout record format of each child window, by code 1 to 6: shown (1) or minimised (0),
-// left, top, width, height in pixels.
+// left, top, width, height in device-independent pixels.
 constexpr const char* kLayoutLines[7] = {
     nullptr,
     "PictureWindow;1;1;%d;0;0;%d;%d;%d;%d;0",
@@ -44,6 +45,7 @@ void TMainForm::ApplyWindowLayout() {
     const QRect bar = speedBar_->isVisible() ? speedBar_->geometry() : QRect(0, mdiArea_->y(), width(), 0);
     const int statusTop = statusBar()->isVisible() ? statusBar()->geometry().top() : height();
 
+    bool reachesDown[7] = {};  // height -1: to the bottom of the free room
     for (int code = 1; code <= 6; ++code) {
         QMdiSubWindow* frame = children_[code].frame;
         if (frame == nullptr) continue;
@@ -57,6 +59,7 @@ void TMainForm::ApplyWindowLayout() {
             width = static_cast<int>(layout.Real(r, 2));
             height = static_cast<int>(layout.Real(r, 3));
             if (width < 0) width = bar.width() - left - kMargin;
+            reachesDown[code] = height < 0;
             if (height < 0) height = statusTop - bar.height() - bar.top() - top - kMargin;
             if (width < kSmallest) width = kDefaultSize;
             if (height < kSmallest) height = kDefaultSize;
@@ -67,6 +70,74 @@ void TMainForm::ApplyWindowLayout() {
         if (!shown) frame->showMinimized();
     }
     ArrangeIcons();
+    // A window that reaches down stops the same margin above the minimised windows' icons.
+    int iconsTop = mdiArea_->viewport()->height();
+    for (int code = 1; code <= 6; ++code) {
+        if (children_[code].frame != nullptr && children_[code].frame->isMinimized()) {
+            iconsTop = std::min(iconsTop, children_[code].frame->y());
+        }
+    }
+    for (int code = 1; code <= 6; ++code) {
+        QMdiSubWindow* frame = children_[code].frame;
+        if (frame == nullptr || !reachesDown[code] || frame->isMinimized()) continue;
+        const QRect place = frame->geometry();
+        if (place.bottom() + kMargin < iconsTop) continue;
+        frame->resize(place.width(), std::max(iconsTop - kMargin - place.top(), kSmallest));
+        children_[code].normalGeometry = frame->geometry();
+    }
+    FitWindowLayout();
+}
+
+void TMainForm::FitWindowLayout() {
+    // The layout is in device-independent pixels (1/96 inch at scale factor 1), as Qt places windows.
+    // A document area smaller than the layout (a small screen, a large scale factor) gets the layout
+    // shrunk to fit beside and above the row of the minimised windows' icons, so that no window hides
+    // under the icons or runs out of the area; all windows shrink alike, so none comes to cover
+    // another. No window shrinks below the size its controls need (its minimum size hint): what then
+    // does not fit is reached with the document area's scroll bars. A layout that fits is applied
+    // as recorded, even where the user made a window smaller than that.
+    const QRect area = mdiArea_->viewport()->rect();
+    int free = area.height();
+    int right = 0;
+    int bottom = 0;
+    double leastX = 0.0;  // the smallest factors the windows' controls allow
+    double leastY = 0.0;
+    for (int code = 1; code <= 6; ++code) {
+        const QMdiSubWindow* frame = children_[code].frame;
+        if (frame == nullptr) continue;
+        if (frame->isMinimized()) {
+            free = std::min(free, frame->y());
+            continue;
+        }
+        const QRect place = frame->geometry();
+        const QSize needed = frame->minimumSizeHint();
+        right = std::max(right, place.right() + 1);
+        bottom = std::max(bottom, place.bottom() + 1);
+        if (place.width() > 0) leastX = std::max(leastX, double(needed.width()) / place.width());
+        if (place.height() > 0) leastY = std::max(leastY, double(needed.height()) / place.height());
+    }
+    double fx = right > area.width() && right > 0 ? double(area.width()) / right : 1.0;
+    double fy = bottom > free && bottom > 0 ? double(std::max(free, 0)) / bottom : 1.0;
+    if (fx == 1.0 && fy == 1.0) return;  // it fits: the layout as recorded
+    fx = std::min(1.0, std::max(fx, leastX));
+    fy = std::min(1.0, std::max(fy, leastY));
+    const auto scaled = [fx, fy](const QRect& r) {
+        const int left = static_cast<int>(r.left() * fx);
+        const int top = static_cast<int>(r.top() * fy);
+        return QRect(left, top, static_cast<int>((r.left() + r.width()) * fx) - left,
+                     static_cast<int>((r.top() + r.height()) * fy) - top);
+    };
+    for (int code = 1; code <= 6; ++code) {
+        QMdiSubWindow* frame = children_[code].frame;
+        if (frame == nullptr) continue;
+        const QRect place = scaled(children_[code].normalGeometry);
+        if (frame->isMinimized()) {
+            children_[code].normalGeometry = place;
+            continue;
+        }
+        frame->setGeometry(place);
+        children_[code].normalGeometry = frame->geometry();
+    }
 }
 
 void TMainForm::BuildWindowLayout(DOFvektori& layout) const {

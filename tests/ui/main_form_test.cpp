@@ -226,12 +226,13 @@ private slots:
         TMainForm& form = *f.form;
 
         QCOMPARE(form.ChildFrame(1)->geometry(), QRect(5, 6, 300, 210));
-        // Width and height -1 reach to 20 pixels from the right edge and from the status bar.
+        // Width and height -1 reach to 20 pixels from the right edge and from the status bar, or
+        // from the minimised windows' icons where they lie along the bottom (as here).
         QMdiSubWindow* spans = form.ChildFrame(2);
         QVERIFY(!spans->isMinimized());
         QCOMPARE(spans->geometry().topLeft(), QPoint(40, 30));
         QCOMPARE(spans->x() + spans->width(), form.findChild<QToolBar*>("SpeedBar")->width() - 20);
-        QCOMPARE(spans->mapTo(&form, QPoint(0, spans->height())).y(), form.statusBar()->y() - 20);
+        QCOMPARE(spans->y() + spans->height(), form.ChildFrame(4)->y() - 20);
         // Sizes below 30 become 200; the last record of a window wins; other record kinds are not read.
         QCOMPARE(form.ChildFrame(3)->geometry().size(), QSize(200, 200));
         QVERIFY(form.ChildFrame(4)->isMinimized());
