@@ -22,7 +22,7 @@ constexpr int kDeflectionStride = 4;  // t, u, v, w
 constexpr int kForceStride = 7;       // t, N, Vy, Vz, T, My, Mz
 // Combinations combined at once: enough to read each load case's row once for many, few enough that
 // the block's rows stay in the processor's cache.
-constexpr int kCombinationBlock = 16;
+constexpr int kCombinationBlock = 8;
 
 }  // namespace
 
