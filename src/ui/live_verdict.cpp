@@ -8,6 +8,7 @@
 #include <algorithm>
 
 #include "design/design_project.h"
+#include "design/governing_check.h"
 #include "design/plausibility.h"
 #include "project/project_model.h"
 #include "report/check_names.h"
@@ -130,24 +131,15 @@ void LiveVerdict::Start() {
         }
         if (outcome.Status == kDesignComplete) {
             verdict.Designed = true;
-            const PiirtoOsatVektori& parts = work->SheetParts;
-            const int governing = parts.GoverningPart();
-            if (governing >= 0) {
-                verdict.Utilisation = std::max(0.0, parts.Real(governing, PiirtoOsatVektori::kOverallUse));
-                verdict.Check = FromUtf8(parts.Text(governing, PiirtoOsatVektori::kCheckName)).trimmed();
-            }
-            // The fasteners count as in the design window's overall figures: a fastener that
-            // governs is the verdict.
-            const LiitosTulosVektori& connections = work->ConnectionResults;
-            int fastener = -1;
-            for (int r = 0; r < connections.Count(); ++r) {
-                const double use = connections.Real(r, LiitosTulosVektori::kUtilisation);
-                if (use > verdict.Utilisation) {
-                    verdict.Utilisation = use;
-                    fastener = r;
-                }
-            }
-            if (fastener >= 0) {
+            // Counted as the design window's overall figures count: a fastener that governs is
+            // the verdict.
+            const GoverningCheck governing = FindGoverningCheck(*work);
+            verdict.Utilisation = governing.Utilisation;
+            if (governing.Source == GoverningCheck::From::SheetPart) {
+                verdict.Check = FromUtf8(work->SheetParts.Text(governing.Part, PiirtoOsatVektori::kCheckName)).trimmed();
+            } else if (governing.Source == GoverningCheck::From::Fastener) {
+                const LiitosTulosVektori& connections = work->ConnectionResults;
+                const int fastener = governing.Record;
                 const std::string check = ConnectionCheckText(*work, 1, connections.Int(fastener, LiitosTulosVektori::kType),
                                                               connections.Int(fastener, LiitosTulosVektori::kCheck));
                 const std::string place = PlaceText(*work, 1, ConnectionCheckPlace(*work, fastener));
