@@ -47,7 +47,7 @@ function(kirvos_add_test file)
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
   add_test(NAME ${name} COMMAND ${name} WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR})
   # The user's settings of every test live in the build tree, never in the real home folder.
-  set_tests_properties(${name} PROPERTIES ENVIRONMENT "XDG_CONFIG_HOME=${CMAKE_BINARY_DIR}/tests/config")
+  set_tests_properties(${name} PROPERTIES ENVIRONMENT "XDG_CONFIG_HOME=${CMAKE_BINARY_DIR}/tests/config;XDG_DATA_HOME=${CMAKE_BINARY_DIR}/tests/data-home")
 endfunction()
 
 # kirvos_add_tests(LIB...): every *_test.cpp of the current folder, linked with LIB...
@@ -78,6 +78,6 @@ function(kirvos_add_qt_tests)
     # Crash-recovery copies and the user's settings of the windows' tests go to folders of the tests' own,
     # never the user's.
     set_tests_properties(${name} PROPERTIES ENVIRONMENT
-      "QT_QPA_PLATFORM=offscreen;XDG_STATE_HOME=${CMAKE_CURRENT_BINARY_DIR}/state/${name};XDG_CONFIG_HOME=${CMAKE_BINARY_DIR}/tests/config")
+      "QT_QPA_PLATFORM=offscreen;XDG_STATE_HOME=${CMAKE_CURRENT_BINARY_DIR}/state/${name};XDG_CONFIG_HOME=${CMAKE_BINARY_DIR}/tests/config;XDG_DATA_HOME=${CMAKE_BINARY_DIR}/tests/data-home")
   endforeach()
 endfunction()

@@ -18,6 +18,9 @@ int RunDesignCommand(int argc, char** argv);
 // kirvos-cli table --profile NAME --spans FROM:TO:STEP ...: the load-span table (cli_table.cpp).
 int RunTableCommand(int argc, char** argv);
 
+// kirvos-cli profiles list | import FILE.csv ... | check (cli_profiles.cpp).
+int RunProfilesCommand(int argc, char** argv);
+
 // The program path every command hands to KAIKKI_data, by which the data files are found: a file
 // name inside programDir (--program-dir) when one is given, else the running executable itself
 // (links resolved) when the data lie beside it, else a name in the installed data folder.

@@ -308,6 +308,10 @@ int RunDesignCommand(int argc, char** argv) {
         }
         return 1;
     }
+    // A designer's profile taken from the copy the project carries, or a profile not found.
+    if (!model.ProfileOpenNote.message.empty()) {
+        std::fprintf(stderr, "kirvos-cli design: %s: %s\n", options.file.c_str(), model.ProfileOpenNote.message.c_str());
+    }
     if (options.compare) return RunProductComparison(model, options.file, options.json);
     const DesignOutcome outcome = DesignProject(model);
     if (outcome.Status == kDesignNoProfile) {

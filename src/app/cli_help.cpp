@@ -22,9 +22,13 @@ constexpr const char* kProgram =
     "  fem FILE [OPTIONS]          check and solve a frame model written as an analysis input text\n"
     "  table --profile NAME --spans FROM:TO:STEP [OPTIONS]\n"
     "                              the load-span table of a catalogue profile\n"
+    "  profiles list|import|compute|check\n"
+    "                              the profile catalogue with the designer's own profiles\n"
     "  help [COMMAND]              this text, or the options of COMMAND\n"
     "\n"
     "Options:\n"
+    "  --profile-dir DIR           the designer's own profiles (any command): profile data files\n"
+    "                              in DIR instead of $XDG_DATA_HOME/kirvos/profiles\n"
     "  -h, --help                  print this text and exit\n"
     "  -V, --version               print the version and exit\n"
     "\n"
@@ -38,7 +42,8 @@ constexpr const char* kProgram =
     "\n"
     "Data files (profiles, fasteners, standards, languages) are read from the program's own folder\n"
     "when languages.dat lies there (a build tree), else from ../share/kirvos beside it (an\n"
-    "installation), unless --program-dir names their folder. Units of the JSON output: lengths mm,\n"
+    "installation), unless --program-dir names their folder. The designer's own profiles are offered\n"
+    "after the shipped ones. Units of the JSON output: lengths mm,\n"
     "forces N, moments N mm per metre of sheet width, utilisations %.\n";
 
 constexpr const char* kDesign =
@@ -118,6 +123,49 @@ constexpr const char* kTable =
     "\n"
     "Exit status: 0 written; 1 a name not found or an output not written; 2 usage error.\n";
 
+constexpr const char* kProfiles =
+    "Usage: kirvos-cli profiles list [--standard N] [--program-dir DIR]\n"
+    "       kirvos-cli profiles import FILE.csv --name NAME --height H --pitch P --cover C [OPTIONS]\n"
+    "       kirvos-cli profiles compute --outline C,P,H,A,T --thickness T[,T...] [OPTIONS]\n"
+    "       kirvos-cli profiles check [--program-dir DIR]\n"
+    "\n"
+    "The profile catalogue: the shipped profiles of the standard, then the designer's own profile\n"
+    "data files in $XDG_DATA_HOME/kirvos/profiles (~/.local/share/kirvos/profiles), or in the folder\n"
+    "--profile-dir names. design, table and the report find them by name; a project that uses one\n"
+    "carries a copy of its values.\n"
+    "\n"
+    "list                         every profile: number, name, catalogue (shipped, user, project copy),\n"
+    "                             where its values come from, the thicknesses that may be designed with\n"
+    "import FILE.csv              a supplier's table into the user folder, checked first: a refused\n"
+    "                             table is not saved. The CSV starts with the header\n"
+    "                             nominal_mm,core_mm,fy_MPa,mass_kg_m2,I_pos_cm4_m,I_neg_cm4_m,\n"
+    "                             M_pos_kNm_m,M_neg_kNm_m,bearing_mm,R_int_kN_m,R_end_kN_m,V_kN_m\n"
+    "                             then one row per thickness, thinnest first; values per metre of\n"
+    "                             width, positive = sagging = top flange in compression\n"
+    "  --name NAME                the profile's name\n"
+    "  --height H, --pitch P, --cover C\n"
+    "                             profile height, rib pitch and cover width, mm\n"
+    "  --web-angle A              web angle from the horizontal, degrees (default 70)\n"
+    "  --top-flange T, --bottom-flange B\n"
+    "                             flange widths, mm (default: what the webs leave of the pitch, shared)\n"
+    "  --calculated               the values are calculated from the cross-section, not tested\n"
+    "  --replace                  replace a profile file of the same name\n"
+    "compute                      the section values calculated from an outline (EN 1993-1-3 and\n"
+    "                             1993-1-5 effective sections, web crippling, shear buckling), as CSV\n"
+    "                             rows of the import; calculated, not tested values\n"
+    "  --outline C,P,H,A,T        cover width, rib pitch, height (mm), web angle (degrees), top\n"
+    "                             flange (mm); the bottom flange is what is left of the pitch\n"
+    "  --thickness T[,T...]       nominal thicknesses, mm (core thickness 0.04 mm less)\n"
+    "  --fy FY                    yield strength, N/mm2 (default 350)\n"
+    "  --perforation D,A          perforated webs: hole diameter and triangular hole pitch, mm\n"
+    "  --name NAME                the profile's name\n"
+    "  --save                     save the profile into the user folder (--replace to replace one)\n"
+    "check                        every profile data file as the catalogue reads it, and every user\n"
+    "                             profile with the checks of an import\n"
+    "\n"
+    "Exit status: 0 listed, saved or every value accepted; 1 refused (each value on standard error)\n"
+    "or not written; 2 usage error.\n";
+
 }  // namespace
 
 const char* CliProgramHelp() {
@@ -128,6 +176,7 @@ const char* CliCommandHelp(const char* command) {
     if (std::strcmp(command, "design") == 0) return kDesign;
     if (std::strcmp(command, "fem") == 0) return kFem;
     if (std::strcmp(command, "table") == 0) return kTable;
+    if (std::strcmp(command, "profiles") == 0) return kProfiles;
     return nullptr;
 }
 

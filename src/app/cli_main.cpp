@@ -26,6 +26,7 @@ constexpr Command kCommands[] = {
     {"fem", kirvos::RunFemCommand},
     {"design", kirvos::RunDesignCommand},
     {"table", kirvos::RunTableCommand},
+    {"profiles", kirvos::RunProfilesCommand},
 };
 
 bool IsHelp(const char* argument) {
@@ -33,7 +34,7 @@ bool IsHelp(const char* argument) {
 }
 
 int Usage() {
-    std::fprintf(stderr, "usage: kirvos-cli COMMAND [ARGS] (commands: design, fem, table; kirvos-cli --help)\n");
+    std::fprintf(stderr, "usage: kirvos-cli COMMAND [ARGS] (commands: design, fem, profiles, table; kirvos-cli --help)\n");
     return kirvos::kCliUsage;
 }
 
@@ -63,11 +64,25 @@ int main(int argc, char** argv) {
     if (std::strcmp(first, "help") == 0) {
         if (argc == 2) return PrintHelp(kirvos::CliProgramHelp());
         if (const char* text = kirvos::CliCommandHelp(argv[2]); text != nullptr && argc == 3) return PrintHelp(text);
-        std::fprintf(stderr, "kirvos-cli help: no command '%s' (commands: design, fem, table)\n", argv[2]);
+        std::fprintf(stderr, "kirvos-cli help: no command '%s' (commands: design, fem, profiles, table)\n", argv[2]);
         return kirvos::kCliUsage;
     }
     // The designer details of the report are the user's own when the desktop program saved them.
     kirvos::UseUserSettingsFolder(kirvos::UserConfigFolder());
+    // The designer's own profiles: --profile-dir DIR, an option of every command, else the user's
+    // data folder. It is taken out of the arguments before the command reads them.
+    kirvos::UseUserProfileFolder(kirvos::UserProfileFolderByXdg());
+    for (int i = 2; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--profile-dir") != 0) continue;
+        if (i + 1 >= argc || argv[i + 1][0] == '\0') {
+            std::fprintf(stderr, "kirvos-cli: --profile-dir needs a folder\n");
+            return kirvos::kCliUsage;
+        }
+        kirvos::UseUserProfileFolder(argv[i + 1]);
+        for (int j = i; j + 2 <= argc; ++j) argv[j] = argv[j + 2];
+        argc -= 2;
+        --i;
+    }
     for (const Command& command : kCommands) {
         if (std::strcmp(first, command.name) != 0) continue;
         for (int i = 2; i < argc; ++i) {
@@ -75,7 +90,7 @@ int main(int argc, char** argv) {
         }
         return command.run(argc - 1, argv + 1);
     }
-    std::fprintf(stderr, "kirvos-cli: unknown command '%s' (commands: design, fem, table; kirvos-cli --help)\n",
+    std::fprintf(stderr, "kirvos-cli: unknown command '%s' (commands: design, fem, profiles, table; kirvos-cli --help)\n",
                  first);
     return kirvos::kCliUsage;
 }

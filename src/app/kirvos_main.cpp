@@ -98,6 +98,7 @@ int main(int argc, char* argv[]) {
     // The user's designer details and window layout live in the user's folder: an installed data
     // folder is shared and read-only, and a build tree's is rewritten by every build.
     kirvos::UseUserSettingsFolder(kirvos::UserConfigFolder());
+    kirvos::UseUserProfileFolder(kirvos::UserProfileFolderByXdg());
 
     kirvos::TMainForm form(kirvos::DataProgramPath(program.toStdString(), KIRVOS_INSTALLED_DATA));
     if (arguments.size() == 2) form.SetStartupFile(QFileInfo(arguments.at(1)).absoluteFilePath());

@@ -63,6 +63,14 @@ std::string UserConfigFolder() {
     return {};
 }
 
+std::string UserProfileFolderByXdg() {
+    const char* data = std::getenv("XDG_DATA_HOME");
+    if (data != nullptr && data[0] == '/') return std::string(data) + "/kirvos/profiles";
+    const char* home = std::getenv("HOME");
+    if (home != nullptr && home[0] == '/') return std::string(home) + "/.local/share/kirvos/profiles";
+    return {};
+}
+
 namespace {
 
 std::string& SettingsFolder() {
@@ -70,7 +78,20 @@ std::string& SettingsFolder() {
     return folder;
 }
 
+std::string& ProfileFolder() {
+    static std::string folder;
+    return folder;
+}
+
 }  // namespace
+
+void UseUserProfileFolder(std::string folder) {
+    ProfileFolder() = std::move(folder);
+}
+
+const std::string& UserProfileFolder() {
+    return ProfileFolder();
+}
 
 void UseUserSettingsFolder(std::string folder) {
     SettingsFolder() = std::move(folder);

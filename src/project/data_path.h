@@ -54,6 +54,18 @@ std::string UserConfigFolder();
 void UseUserSettingsFolder(std::string folder);
 const std::string& UserSettingsFolder();
 
+// The user's own profile folder by the XDG base directory rule: $XDG_DATA_HOME/kirvos/profiles, or
+// $HOME/.local/share/kirvos/profiles when XDG_DATA_HOME is unset, empty or relative. "" when neither
+// names an absolute folder.
+std::string UserProfileFolderByXdg();
+
+// The folder of the designer's own profile data files for this process (the user catalogue offered
+// after the shipped profiles). Empty (the default): no user catalogue, as the libraries and tests
+// use them. The programs set it once at start (UserProfileFolderByXdg, or the command line's
+// --profile-dir); every project model made afterwards takes it.
+void UseUserProfileFolder(std::string folder);
+const std::string& UserProfileFolder();
+
 // Path of a settings file (user.dat, defaults.dat) for reading or writing.
 //   userFolder empty: the data folder's file; for writing only when it exists and may be written.
 //   userFolder set: reading takes the user's file when it exists, else the data folder's (the

@@ -8,6 +8,14 @@
 // name, both in the program folder; integer 0 profile group (0 ordinary, 1 perforated web);
 // integer 1 number of an information text of user-interface group 431 (0 none); the rest unused.
 // Records are kept ascending by group, each group in file order.
+//
+// After the shipped profiles of the standard come the designer's own: every profile data file
+// (*.dat, the shipped format) in the user profile folder, in file name order, and then the copies of
+// profiles that the open project carries (ProfileSelection::Carried) where the user folder lacks
+// them or holds other values. The shipped profiles thus keep their indices whatever the user folder
+// holds, and a project saved with an index into the shipped catalogue opens with the same product.
+// For the appended entries integer 2 is the origin of the values and integer 3 where the entry
+// comes from (ProfileOrigin, ProfilePlace); both are 0 for every shipped profile.
 
 #include <memory>
 #include <string>
@@ -27,10 +35,49 @@ struct ProfileFileIssue {
     ProfileDataIssue issue;
 };
 
+// Where a profile's values come from, as the report names it.
+enum ProfileOrigin {
+    kOriginShipped = 0,     // the shipped catalogue (the program's own data files)
+    kOriginUserTable = 1,   // the designer's entry of a supplier's table
+    kOriginCalculated = 2,  // calculated from the cross-section, not tested values
+};
+
+// Where a catalogue entry was read from.
+enum ProfilePlace {
+    kPlaceShipped = 0,  // the program's data folder
+    kPlaceUser = 1,     // the user profile folder
+    kPlaceCarried = 2,  // the copy a project carries
+};
+
+// A profile's data file carried by a project, so that it designs the same on a machine whose user
+// folder lacks the profile: its catalogue name, the origin of its values and the file's lines.
+struct ProfileCopy {
+    std::string name;
+    int origin = kOriginUserTable;
+    std::vector<std::string> lines;
+    bool operator==(const ProfileCopy&) const = default;
+};
+
 // What a project chooses of the profile catalogue (saved with the project).
 struct ProfileSelection {
     // Selected profile, -1 none.
     int SelectedProfile = 0;
+    // Copies of designer's profiles the project carries, offered after the user folder's profiles
+    // (the project file holds the copy of the selected one).
+    std::vector<ProfileCopy> Carried;
+};
+
+// What opening a project found about its profile (ProfiilitVektori::ResolveSelection).
+struct ProfileResolution {
+    enum Status {
+        kAsSaved,        // the catalogue holds the profile with the same values
+        kCopyUsed,       // the user folder lacks the profile: the project's copy is used
+        kCopyDiffers,    // the user folder's profile differs from the copy: the copy is used
+        kNameNotFound,   // no shipped profile of the saved name: the saved index is kept
+    };
+    Status status = kAsSaved;
+    int userIndex = -1;  // kCopyDiffers: the user folder's profile of the same name
+    std::string message;  // "" for kAsSaved
 };
 
 class ProfiilitVektori : public DOFvektori, public ProfileSelection {
@@ -48,7 +95,24 @@ public:
     // whose general values (group 2) fail.
     // Every failing value is kept in Issues(). A SelectedProfile not below the number of profiles
     // becomes 0.
-    void LoadProfileData(const std::string& programPath);
+    // Then appends the user folder's profiles (userFolder; "" none) and the carried copies.
+    void LoadProfileData(const std::string& programPath, const std::string& userFolder = std::string());
+    // Replaces the carried entries with those of Carried (after Carried changed).
+    void RebuildCarried();
+    // Selects the profile a project file names: by its catalogue name and origin, with the copy of
+    // its values the file carries (null for a shipped profile). A designer's profile is taken from
+    // the user folder when that holds the same values, else from the copy (which Carried then
+    // holds). A shipped profile not found by name keeps SelectedProfile.
+    ProfileResolution ResolveSelection(const std::string& name, int origin, const ProfileCopy* copy);
+    // The copy of profile i's data file a project carries (its name, origin and lines).
+    ProfileCopy CopyOf(int i) const;
+    // Origin of profile i's values and where the entry was read from (0 outside the catalogue).
+    int Origin(int i) const { return Int(i, 2); }
+    int Place(int i) const { return Int(i, 3); }
+    // Number of shipped profiles (they come first).
+    int ShippedCount() const;
+    // Index of the first profile of the place whose catalogue name (text 0) is name; -1 when none.
+    int FindByCatalogueName(const std::string& name, int place) const;
     // The values of the last LoadProfileData that the checks cannot use, in catalogue and file
     // order.
     const std::vector<ProfileFileIssue>& Issues() const { return issues_; }
@@ -73,7 +137,11 @@ public:
     bool HasProfileFor(int structureType) const;
 
 private:
+    // Appends a record for a designer's profile (placed after every other entry).
+    int AppendEntry(const std::string& name, const std::string& file, int origin, int place);
+
     std::vector<std::unique_ptr<ProfiiliArvot>> data_;
+    bool appending_ = false;
     std::vector<ProfileFileIssue> issues_;
 };
 

@@ -13,6 +13,7 @@
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <system_error>
 
@@ -32,6 +33,8 @@ constexpr std::size_t kMessageMax = 255;
 constexpr double kRealLimit = 1.0e36;
 constexpr int kFormatGroup = 1;
 constexpr int kEndGroup = 999;
+// Most lines of a carried profile copy (a profile data file of 20 thicknesses has some 300).
+constexpr int kMostCopyLines = 20000;
 
 std::string Format(const char* format, int a, int b) {
     char buffer[96];
@@ -146,6 +149,45 @@ public:
         pairs.Clear();
         EachLine(g.group, [&pairs](const char* line) { return pairs.ParsePair(line); });
     }
+
+    // The profile's name, origin and carried copy: kept aside, since they select a catalogue entry
+    // only once the catalogue of the file's standard is read.
+    void operator()(const CarriedProfiles& g, std::vector<ProfileCopy>&) {
+        if (!StartGroup() || !text_.HasGroup(g.nameGroup)) return;
+        if (text_.LineCount(g.nameGroup) < 2) {
+            Fail(-g.nameGroup, Format("Error in group %d (data amount)", g.nameGroup, 0));
+            stopped_ = true;
+            return;
+        }
+        ProfileCopy identity;
+        identity.name = Line(g.nameGroup, 1);
+        double origin = 0.0;
+        if (identity.name.empty()) LineError(g.nameGroup, 1);
+        if (ParseNumber(Line(g.nameGroup, 2), origin, kOriginShipped, kOriginCalculated) != 0) {
+            LineError(g.nameGroup, 2);
+        }
+        identity.origin = static_cast<int>(origin);
+        const int lines = text_.LineCount(g.copyGroup);
+        if (lines > kMostCopyLines) {
+            Fail(-g.copyGroup, Format("Error in group %d (data amount)", g.copyGroup, 0));
+            stopped_ = true;
+            return;
+        }
+        for (int n = 1; n <= lines; ++n) {
+            const std::string_view line = text_.Line(g.copyGroup, n);
+            if (line.empty() || line[0] != '|') {
+                LineError(g.copyGroup, n);
+                continue;
+            }
+            identity.lines.emplace_back(line.substr(1));
+        }
+        copyGiven = text_.HasGroup(g.copyGroup);
+        profile = std::move(identity);
+    }
+
+    // The profile the file names (group 252), with its copy when copyGiven (group 253).
+    std::optional<ProfileCopy> profile;
+    bool copyGiven = false;
 
 private:
     // Line n of the group, or "NO TEXT" beyond the group's lines.
@@ -282,6 +324,20 @@ public:
         Lines(g.designerGroup, information, InformationGroups::kDesignerLines);
         Lines(g.projectGroup, information, InformationGroups::kProjectLines);
     }
+    // The selected profile's catalogue name and origin, and for a designer's profile the copy of
+    // its data file.
+    void operator()(const CarriedProfiles& g, const std::vector<ProfileCopy>&) {
+        const ProfiilitVektori& profiles = model_.Profiles;
+        const int selected = profiles.SelectedProfile;
+        if (selected < 0 || selected >= profiles.Count()) return;
+        const ProfileCopy copy = profiles.CopyOf(selected);
+        text_.AddGroup(g.nameGroup);
+        text_.AppendLine(g.nameGroup, SafeLine(FieldText(copy.name.c_str())));
+        text_.AppendLine(g.nameGroup, FormatInt(copy.origin));
+        if (profiles.Place(selected) == kPlaceShipped) return;
+        text_.AddGroup(g.copyGroup);
+        for (const std::string& line : copy.lines) text_.AppendLine(g.copyGroup, "|" + line);
+    }
     void operator()(const PairGroup& g, const DOFlukuparivektori& pairs) {
         // Written even when empty: a missing group reads back as the start-up pairs.
         text_.AddGroup(g.group);
@@ -322,9 +378,21 @@ int KAIKKI_data::ReadProjectFile(const std::string& fileName, std::string& messa
     CutUtf8(message, kMessageMax);
     if (!reader.Ok()) return reader.code;
 
+    // The profile catalogue belongs to the file's standard; it is read before the input is taken
+    // over, so that the profile is selected in the catalogue it is designed with.
+    if (values.StandardIndex != StandardIndex) LoadProfiles(values.StandardIndex);
     // The sheet parts keep the check results the file holds (shown as not valid until the next
     // calculation).
     CopyInput(values);
+    ProfileOpenNote = {};
+    if (reader.profile) {
+        ProfileOpenNote = Profiles.ResolveSelection(reader.profile->name, reader.profile->origin,
+                                                    reader.copyGiven ? &*reader.profile : nullptr);
+    } else {
+        // A file of an earlier version: the index alone, and no copies.
+        Profiles.Carried.clear();
+        Profiles.RebuildCarried();
+    }
     ProjectText = std::move(text);
     SheetParts.ResetWorking("");
     InputChanged();
@@ -332,10 +400,9 @@ int KAIKKI_data::ReadProjectFile(const std::string& fileName, std::string& messa
 }
 
 int KAIKKI_data::OpenProjectFile(const std::string& fileName, std::string& message) {
-    const int standardBefore = StandardIndex;
+    // ReadProjectFile reads the catalogue of the file's standard itself.
     const int result = ReadProjectFile(fileName, message);
     if (result != 0) return result;
-    if (StandardIndex != standardBefore) LoadProfiles(StandardIndex);
     RefreshAllWindows();
     return 0;
 }

@@ -23,6 +23,9 @@ struct CopyField {
     void operator()(const PairGroup&, DOFlukuparivektori& to, const DOFlukuparivektori& from) const {
         to = from;
     }
+    void operator()(const CarriedProfiles&, std::vector<ProfileCopy>& to, const std::vector<ProfileCopy>& from) const {
+        to = from;
+    }
     void operator()(const InformationGroups&, CSVTiedosto& to, const CSVTiedosto& from) const {
         if (&to == &from) return;
         to.Clear();
@@ -55,6 +58,9 @@ struct CompareField {
     }
     void operator()(const PairGroup&, const DOFlukuparivektori& a, const DOFlukuparivektori& b) {
         same = same && a.Identical(b);
+    }
+    void operator()(const CarriedProfiles&, const std::vector<ProfileCopy>& a, const std::vector<ProfileCopy>& b) {
+        same = same && a == b;
     }
     void operator()(const InformationGroups&, const CSVTiedosto& a, const CSVTiedosto& b) {
         same = same && SameLines(a, b, InformationGroups::kDesignerLines) &&
@@ -102,6 +108,7 @@ void KAIKKI_data::Restore(const ProjectInput& input) {
     // the input is taken over, so the profile selection stays exactly as given.
     if (input.StandardIndex != StandardIndex) LoadProfiles(input.StandardIndex);
     CopyInput(input);
+    Profiles.RebuildCarried();
     DiscardResults();
 }
 

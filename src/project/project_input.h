@@ -18,7 +18,9 @@
 //     RoofSlope, CantileverDeflectionThreshold, CantileverDeflectionLimit;
 //   Spans with SelectedSpan and SelectedSpanJoint (201, 202); Supports with SelectedSupport (211,
 //     212); Loads with the basic load values and the loads window's selections (221, 222);
-//   the catalogue choices: SteelGrades (231), Fasteners with their options (241), Profiles (251);
+//   the catalogue choices: SteelGrades (231), Fasteners with their options (241), Profiles (251;
+//     the selected profile's name and the copies of designer's profiles the project carries, 252
+//     and 253);
 //   UserData groups 11 (designer) and 12 (project information) (261, 262);
 //   Standards: the 74 partial and combination factors in use (271);
 //   SheetParts, the sheet layout with each part's thickness and layers (281);

@@ -95,6 +95,18 @@ struct PairGroup {
     int group;
 };
 
+// The profile a project uses, by name (group nameGroup: its catalogue name, the origin of its
+// values), and for a designer's profile a copy of its data file (group copyGroup, each line of the
+// file behind "|", so that its group headers stay lines of the copy). The field is the list of
+// copies the catalogue offers after the user folder's profiles; the writer takes the name and the
+// copy from the selected catalogue entry, and the reader selects by them once the whole file read
+// (ProfiilitVektori::ResolveSelection). A file without the groups selects by the index of group 251
+// alone, as files did before.
+struct CarriedProfiles {
+    int nameGroup;
+    int copyGroup;
+};
+
 template <class Visit, class... Objects>
 void ForEachProjectInputField(Visit&& visit, Objects&... o) {
     // Settings.
@@ -166,6 +178,7 @@ void ForEachProjectInputField(Visit&& visit, Objects&... o) {
     }
     visit(ValueGroup{251, 1});
     visit(IntegerLine{251, 1, -1, 1000}, o.Profiles.SelectedProfile...);
+    visit(CarriedProfiles{252, 253}, o.Profiles.Carried...);
 
     visit(InformationGroups{261, 262, 8}, o.UserData...);
 

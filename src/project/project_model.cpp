@@ -43,7 +43,8 @@ KAIKKI_data::KAIKKI_data(const std::string& programPath)
       Profiles(20, 20),
       DiaphragmParameters(10, 10),
       ProgramPath(programPath),
-      UserFolder(UserSettingsFolder()) {
+      UserFolder(UserSettingsFolder()),
+      ProfileFolder(UserProfileFolder()) {
     WindowLayout.DefineFields(1, 5, 5);
     ReadStartupData();
     NormiVektori::RefusedFactor refused;
@@ -142,7 +143,18 @@ void KAIKKI_data::LoadProfiles(int standardIndex) {
     InputChanged();
     Profiles.Clear();
     if (DataFileExists(path)) Profiles.LoadFile(path, 1);
-    Profiles.LoadProfileData(ProgramPath);
+    Profiles.LoadProfileData(ProgramPath, ProfileFolder);
+}
+
+void KAIKKI_data::ReloadProfiles() {
+    const int selected = Profiles.SelectedProfile;
+    const int place = Profiles.Place(selected);
+    const char* text = Profiles.Text(selected, 0);
+    const std::string name = text ? text : "";
+    LoadProfiles(StandardIndex);
+    if (selected < 0) return;
+    const int found = Profiles.FindByCatalogueName(name, place);
+    Profiles.SelectedProfile = found >= 0 ? found : (place == kPlaceShipped ? selected : -1);
 }
 
 bool KAIKKI_data::SnowPlaceFileName(std::string& buffer) const {

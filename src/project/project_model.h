@@ -56,6 +56,10 @@ public:
     // Empties Profiles, then reads profiles<standardIndex + 1>.dat (when present) and the
     // profiles' data files.
     void LoadProfiles(int standardIndex);
+    // Reads the catalogue of the standard in use again after the user folder changed (a profile
+    // saved or deleted there), keeping the selected profile: the same entry by place and name when
+    // it is still there.
+    void ReloadProfiles();
 
     // File name of the snow-load place list of the selected standard and annex into buffer (emptied
     // first); true when the name is longer than 3 characters.
@@ -116,9 +120,13 @@ public:
     int ReadProjectFile(const std::string& fileName, std::string& message);
     // The code of a project file that cannot be read (below every group's code).
     static constexpr int kUnreadableFile = -1000;
+    // Reading a file of another standard reads that standard's profile catalogue first. The profile
+    // is selected by the name the file gives (a file of an earlier version: by its index), a
+    // designer's profile from the user folder when that holds the same values, else from the copy
+    // the file carries; ProfileOpenNote says which.
+    //
     // Opens a project file as the main window and the command line do: ReadProjectFile, and on
-    // success the profile catalogue is reloaded when the standard changed and every window is listed
-    // in RefreshList. Same result and message as ReadProjectFile.
+    // success every window is listed in RefreshList. Same result and message as ReadProjectFile.
     int OpenProjectFile(const std::string& fileName, std::string& message);
     // Writes the project to fileName (which becomes the current file name on success). The file is
     // written beside the target and renamed over it, so a failed save leaves the old file intact.
@@ -186,6 +194,11 @@ public:
                                            // the current project file name
     std::string ProgramPath;               // absolute path of the program file
     std::string UserFolder;                // the user's settings folder (UserSettingsFolder at construction)
+    std::string ProfileFolder;             // the user's profile folder (UserProfileFolder at construction)
+    // What opening the last project found about its profile (a designer's profile taken from the
+    // copy the project carries, or a profile not found); empty message when the profile was found
+    // as saved. The windows and the command line show the message.
+    ProfileResolution ProfileOpenNote;
     int UiLanguage = 0;                    // N of the user-interface texts lang00N.dat (1-based)
     int ReportLanguage = 0;                // N of the report texts lang10N.dat
     int StandardIndex = 0;                 // design standard (0-based line of the standards list)

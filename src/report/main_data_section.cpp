@@ -133,10 +133,16 @@ void WriteMainData(const KAIKKI_data* project, RichTextTarget* target, const Rep
     w.Line(slope);
     w.Blank();
 
-    // The product and the thicknesses designed, on the first page.
-    if (p.Profiles.SelectedProfile >= 0 && p.Profiles.SelectedProfile < p.Profiles.Count())
-        w.Line(FormatText("%s\t", {w.T(103, 12)}) +
-               p.Profiles.DisplayName(p.Profiles.SelectedProfile, p.ReportLanguage));
+    // The product and the thicknesses designed, on the first page, with where the profile's values
+    // come from: tested values of the shipped catalogue or of a supplier's table, or values
+    // calculated from the cross-section.
+    const int selected = p.Profiles.SelectedProfile;
+    if (selected >= 0 && selected < p.Profiles.Count()) {
+        w.Line(FormatText("%s\t", {w.T(103, 12)}) + p.Profiles.DisplayName(selected, p.ReportLanguage));
+        std::string origin = w.T(112, p.Profiles.Origin(selected) + 1);
+        if (p.Profiles.Place(selected) == kPlaceCarried) origin += ", " + w.T(112, 4);
+        w.Line(FormatText("%s\t", {w.T(103, 15)}) + origin);
+    }
     if (const std::string thicknesses = ThicknessList(p, w); !thicknesses.empty())
         w.Line(FormatText("%s\t", {w.T(103, 13)}) + thicknesses);
     const ProfiiliArvot* profile = p.Profiles.ProfileData(p.Profiles.SelectedProfile);

@@ -382,7 +382,11 @@ void TMitoitusFRM::FillProducts() {
         if (!SuitsStructureType(profiles.ProfileData(i), model.StructureType)) continue;
         // A profile none of whose thicknesses may be designed with is not offered.
         if (!profiles.Offered(i)) continue;
-        auto* item = new QListWidgetItem(FromUtf8(profiles.DisplayName(i, model.UiLanguage).c_str()), products_);
+        // The designer's own profiles follow the shipped ones, marked as such.
+        QString name = FromUtf8(profiles.DisplayName(i, model.UiLanguage).c_str());
+        if (profiles.Place(i) == kPlaceUser) name += QLatin1Char(' ') + document_.Text(592, 1);
+        if (profiles.Place(i) == kPlaceCarried) name += QLatin1Char(' ') + document_.Text(592, 2);
+        auto* item = new QListWidgetItem(name, products_);
         item->setData(Qt::UserRole, i);
         if (i == profiles.SelectedProfile) products_->setCurrentItem(item);
     }

@@ -193,6 +193,7 @@ void TMainForm::CreateActions() {
     QAction* verdict = MakeAction("WindowsLiveVerdictItem");
     verdict->setCheckable(true);
 
+    bind(MakeAction("ToolsProfilesItem"), [this] { OpenCommand(MainCommand::Profiles); });
     bind(MakeAction("ToolsCalculatorItem"), [this] { StartTool(1); });
     bind(MakeAction("ToolsNotepadItem"), [this] { StartTool(2); });
     bind(MakeAction("HelpContentsItem", "help"), [this] { ShowHelp(kHelpMainWindow); });
@@ -241,7 +242,7 @@ void TMainForm::CreateMenus() {
     // Below these, the list of the child windows, made anew whenever the menu opens.
     windowListSeparator_ = windowsMenu->addSeparator();
     connect(windowsMenu, &QMenu::aboutToShow, this, &TMainForm::UpdateWindowList);
-    add(menu("ToolsMenu"), {"ToolsCalculatorItem", "ToolsNotepadItem"});
+    add(menu("ToolsMenu"), {"ToolsProfilesItem", nullptr, "ToolsCalculatorItem", "ToolsNotepadItem"});
     CreateLanguageMenu();
     add(menu("HelpMenu"), {"HelpContentsItem", nullptr, "HelpAboutItem"});
 }
@@ -380,6 +381,7 @@ void TMainForm::UpdateCommandStates() {
     enable("DesignMenuItem", CommandWindow(MainCommand::Design) != nullptr);
     enable("ResultsUtilisationsItem", CommandWindow(MainCommand::Utilisations) != nullptr);
     enable("ResultsLoadSpanTableItem", CommandWindow(MainCommand::LoadSpanTable) != nullptr);
+    enable("ToolsProfilesItem", CommandWindow(MainCommand::Profiles) != nullptr);
     enable("FilePrintItem", CommandWindow(MainCommand::Print) != nullptr);
     enable("HelpAboutItem", CommandWindow(MainCommand::About) != nullptr);
     // The diaphragm data belong to a project that takes diaphragm action into account.
@@ -567,6 +569,15 @@ void TMainForm::SetDefaultPrompts() {
         box.setDefaultButton(openButton);
         box.exec();
         return box.clickedButton() == openButton;
+    };
+    prompts_.chooseProfile = [this](const QString& caption, const QString& text, const QString& copy,
+                                    const QString& folder) {
+        QMessageBox box(QMessageBox::Question, caption, text, QMessageBox::NoButton, this);
+        QPushButton* copyButton = box.addButton(copy, QMessageBox::AcceptRole);
+        box.addButton(folder, QMessageBox::RejectRole);
+        box.setDefaultButton(copyButton);
+        box.exec();
+        return box.clickedButton() == copyButton;
     };
     prompts_.modal = [](QWidget& window) {
         if (auto* dialog = qobject_cast<QDialog*>(&window)) {

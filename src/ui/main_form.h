@@ -60,6 +60,11 @@ struct MainFormPrompts {
     // the two buttons' texts). Null: no copy is looked for at start.
     std::function<bool(const QString& caption, const QString& text, const QString& open, const QString& discard)>
         offerRecovery;
+    // The profile a project carries differs from the user folder's profile of that name: true keeps
+    // the project's copy, false takes the folder's (caption, text and the two buttons' texts). Null:
+    // the project's copy is kept.
+    std::function<bool(const QString& caption, const QString& text, const QString& copy, const QString& folder)>
+        chooseProfile;
     // Shows the welcome window modally.
     std::function<void(TWelcomeFRM& welcome)> welcome;
     // Shows a modal window (the project data, fastener, design, print, diaphragm and about windows).
@@ -192,6 +197,9 @@ private:
     // Asks to save unsaved changes; false when the command is to stop.
     bool MaySetProjectAside();
     bool OpenFile(const QString& fileName);
+    // After opening: says when the project's profile came from the copy it carries, and lets the
+    // designer choose between that copy and the profile folder's when they differ.
+    void ChooseProfileCopy();
     // Remembers the folder of a file opened or saved, for the next file dialog.
     void KeepDialogFolder(const QString& fileName);
     void ShowHint(const QString& hint);

@@ -95,7 +95,30 @@ bool TMainForm::OpenFile(const QString& fileName) {
     AddRecentProject(fileName);
     KeepDialogFolder(fileName);
     UpdateCaption();
+    ChooseProfileCopy();
     return true;
+}
+
+void TMainForm::ChooseProfileCopy() {
+    const ProfileResolution note = document_->Model().ProfileOpenNote;
+    if (note.message.empty()) return;
+    const QString text = QString::fromStdString(note.message);
+    if (note.status != ProfileResolution::kCopyDiffers) {
+        ShowMessage(QMessageBox::Information, document_->Text(111, 1), text);
+        return;
+    }
+    // The project designs as saved with its own copy; the folder's values are the designer's to
+    // take, as a change that can be undone.
+    const bool keepCopy =
+        !prompts_.chooseProfile ||
+        prompts_.chooseProfile(document_->Text(111, 1), text, document_->Text(592, 3), document_->Text(592, 4));
+    if (keepCopy) return;
+    const int own = note.userIndex;
+    document_->Edit(document_->Text(592, 5), [own](KAIKKI_data& m) {
+        m.Profiles.SelectedProfile = own;
+        m.Profiles.Carried.clear();
+        m.Profiles.RebuildCarried();
+    }, {kStructurePictureWindow, kCurvesWindow});
 }
 
 bool TMainForm::FileSave() {

@@ -72,6 +72,7 @@ constexpr TextPlace kItemTexts[] = {
     {"WindowsArrangeIconsItem", 205, 6},
     {"WindowsSpeedBarItem", 205, 7},
     {"WindowsLiveVerdictItem", 205, 8},
+    {"ToolsProfilesItem", 206, 4},
     {"ToolsCalculatorItem", 206, 2},
     {"ToolsNotepadItem", 206, 3},
     {"HelpContentsItem", 207, 2},
@@ -148,6 +149,11 @@ void TMainForm::OpenCommand(MainCommand command) {
         UpdateStatusBar();
         UpdateCommandStates();
         document_->ListRefresh({kStructurePictureWindow, kLoadsWindow, kCurvesWindow});
+        document_->RefreshWindows();
+        break;
+    case MainCommand::Profiles:
+        // The catalogue may have changed: the design window lists it anew.
+        document_->ListRefresh({kStructurePictureWindow, kCurvesWindow});
         document_->RefreshWindows();
         break;
     case MainCommand::Design:

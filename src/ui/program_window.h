@@ -79,6 +79,7 @@ enum class MainCommand {
     PrinterSetup,  // File, Printer setup
     About,         // Help, About
     LoadSpanTable, // Results, Load-span table
+    Profiles,      // Tools, Profiles: the designer's own profiles
 };
 
 // One entry of the start-up list.

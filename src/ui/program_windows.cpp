@@ -55,6 +55,9 @@ std::vector<WindowEntry> ProgramWindows() {
     // TLoadSpanFRM, load-span table
     windows.push_back(LoadSpanTableWindowEntry());
 
+    // TProfileFRM, the designer's own profiles
+    windows.push_back(ProfileWindowEntry());
+
     return windows;
 }
 

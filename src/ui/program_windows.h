@@ -33,5 +33,6 @@ WindowEntry CalculationWindowEntry();       // TLaskentaFRM, the calculation's p
 WindowEntry ReportWindowEntry();            // TQuickReport1, the printed report
 WindowEntry RichTextReportWindowEntry();    // TRTFtulosFRM, the report's rich-text export
 WindowEntry LoadSpanTableWindowEntry();     // TLoadSpanFRM, Results, Load-span table
+WindowEntry ProfileWindowEntry();           // TProfileFRM, Tools, Profiles
 
 }  // namespace kirvos

@@ -316,6 +316,12 @@ void ProjectDocument::SetReportLanguage(int reportLanguage) {
     emit languageChanged();
 }
 
+void ProjectDocument::ReloadProfiles() {
+    model_->ReloadProfiles();
+    model_->DiscardResults();
+    emit resultsChanged();
+}
+
 bool ProjectDocument::SaveWindowLayout(const DOFvektori& layout) {
     model_->WindowLayout.AssignRecords(layout);
     return model_->SaveWindowLayout() == 0;

@@ -188,6 +188,10 @@ public:
     // Replaces the window layout (the main window's Save window layout) and writes defaults.dat when
     // it exists and may be written: true when written.
     bool SaveWindowLayout(const DOFvektori& layout);
+    // The user profile folder changed (the profile window saved or deleted a profile): the
+    // catalogue is read again keeping the selected profile (KAIKKI_data::ReloadProfiles). The
+    // results no longer count, since the selected profile's values may have changed.
+    void ReloadProfiles();
 
 signals:
     // The project input changed (a command, undo, redo, new project, opened file).

@@ -97,6 +97,9 @@ struct ChangeField {
     void operator()(const InformationGroups&, CSVTiedosto& information) {
         if (n++ == target) information.AppendLine(11, "changed");
     }
+    void operator()(const CarriedProfiles&, std::vector<ProfileCopy>& carried) {
+        if (n++ == target) carried.push_back({"changed", kOriginUserTable, {"[ ==== 11 ==== ]", "0.50 mm"}});
+    }
     void operator()(const PairGroup&, DOFlukuparivektori& pairs) {
         if (n++ == target) pairs.Add(99, 1.0);
     }

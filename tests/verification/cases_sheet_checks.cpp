@@ -181,15 +181,12 @@ Group PendingCases() {
     };
     pending("en-fasteners", "EN 1993-1-3 fastener resistances (bearing, net section, pull-through, pull-out)",
             "the EN fastener rules are being revised");
-    pending("effective-section-35-207", "effective section of the 35/207 profile against its published table",
-            "the program takes its section values from the profile catalogue (written by the data generator in "
-            "tools/); its own effective-section calculation is not built yet");
     pending("effective-width-example-a",
             "effective width ρ = 0.574, be = 2 × 11.3 mm, 0.51 mm sheet of the "
             "published EN worked example A",
-            "the program's own effective-section calculation is not built yet");
+            "the worked example's plate width and yield strength are not at hand to enter");
     pending("load-span-table", "a load-span table against a published one via its implied resistances",
-            "the published table's implied resistances are not entered as a profile of the catalogue yet");
+            "the published table's implied resistances are not entered as a designer's profile yet");
     return g;
 }
 

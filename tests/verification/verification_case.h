@@ -40,6 +40,7 @@ Group EnSupportChecks();
 Group DiaphragmChecks();
 Group HandCheckedExample();
 Group LoadSpanTableCases();
+Group EffectiveSectionCases();
 Group PendingCases();
 
 // Every group in page order.
