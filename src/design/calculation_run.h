@@ -10,6 +10,7 @@
 #include <atomic>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace kirvos {
@@ -54,6 +55,10 @@ public:
     const std::vector<std::string>& ServiceInput() const { return serviceInput_; }
     const std::vector<std::string>& UltimateMessages() const { return ultimateMessages_; }
     const std::vector<std::string>& ServiceMessages() const { return serviceMessages_; }
+    // The input texts of the last pass moved out to the caller (the run keeps them empty): a
+    // 20-span model's text is some hundred kilobytes.
+    std::vector<std::string> TakeUltimateInput() { return std::move(ultimateInput_); }
+    std::vector<std::string> TakeServiceInput() { return std::move(serviceInput_); }
     // Last progress position reported.
     int ProgressPosition() const { return progress_; }
 

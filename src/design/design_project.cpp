@@ -53,8 +53,8 @@ DesignOutcome DesignProject(KAIKKI_data& model, const std::function<void(int)>& 
     outcome.Passes = run.RunCalculation(outcome.Searched ? 1 : 0);
     outcome.UltimateMessages = run.UltimateMessages();
     outcome.ServiceMessages = run.ServiceMessages();
-    outcome.UltimateInput = run.UltimateInput();
-    outcome.ServiceInput = run.ServiceInput();
+    outcome.UltimateInput = run.TakeUltimateInput();
+    outcome.ServiceInput = run.TakeServiceInput();
 
     if (run.Cancelled()) {
         model.Restore(before);

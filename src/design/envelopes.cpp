@@ -22,7 +22,7 @@ constexpr int kDeflectionStride = 4;  // t, u, v, w
 constexpr int kForceStride = 7;       // t, N, Vy, Vz, T, My, Mz
 // Combinations combined at once: enough to read each load case's row once for many, few enough that
 // the block's rows stay in the processor's cache.
-constexpr int kCombinationBlock = 16;
+constexpr int kCombinationBlock = 8;
 
 }  // namespace
 
@@ -148,6 +148,16 @@ void SampleTable::CombineBlock(const DOFlukupariJoukko& set, int first, int coun
     if (rows == 0) return;
     thread_local FactorBlock block;
     block.Build(set, first, count, loadCaseNumber_);
+    CombineBlock(block, count, primary, secondary);
+}
+
+void SampleTable::CombineBlock(const FactorBlock& block, int count, std::vector<double>& primary,
+                               std::vector<double>& secondary) const {
+    const std::size_t samples = x_.size();
+    const std::size_t rows = count > 0 ? static_cast<std::size_t>(count) : 0;
+    primary.resize(rows * samples);
+    secondary.resize(kind_ == VerhoKayratVektori::kService ? 0 : rows * samples);
+    if (rows == 0) return;
     const int n = static_cast<int>(samples);
     CombineRows(block.factors.data(), count, block.Terms(), block.Rows(primary_, samples).data(), n, primary.data());
     if (!secondary.empty()) {
@@ -266,17 +276,19 @@ int FillEnvelope(KAIKKI_data& model, int kind, const DOFlukupariJoukko& combinat
     auto row = [](const std::vector<double>& block, std::size_t r, std::size_t length) {
         return block.empty() ? std::span<const double>() : std::span<const double>(block.data() + r * length, length);
     };
+    FactorBlock block;
     for (int first = 0; first < combinations.Count(); first += kCombinationBlock) {
         if (stop()) return -1;
         const int count = std::min(kCombinationBlock, combinations.Count() - first);
-        table.CombineBlock(combinations, first, count, primary, secondary);
+        block.Build(combinations, first, count, table.LoadCases());
+        table.CombineBlock(block, count, primary, secondary);
         for (int r = 0; r < count; ++r) {
             const auto p = row(primary, static_cast<std::size_t>(r), samples);
             const auto q = row(secondary, static_cast<std::size_t>(r), samples);
             each(first + r, table, p, q);
             extremes.Update(p, q);
         }
-        peaks.TrackBlock(combinations, first, count, table, primary);
+        peaks.TrackBlock(block, count, table, primary);
     }
     const SampleTable peakTable(model, kind, peaks.Positions(table));
     const std::size_t peakSamples = static_cast<std::size_t>(peakTable.Samples());

@@ -18,6 +18,7 @@ class KAIKKI_data;
 class VerhoKayratVektori;
 class DOFlukuparivektori;
 class DOFlukupariJoukko;
+struct FactorBlock;
 
 // The results of every load case at every sample point of one solved model, computed once and
 // combined linearly per combination. Members are held in envelope order (ascending part, then
@@ -49,6 +50,11 @@ public:
     // bit for bit as Combine gives it.
     void CombineBlock(const DOFlukupariJoukko& set, int first, int count, std::vector<double>& primary,
                       std::vector<double>& secondary) const;
+    // The same with the block's factors built already over LoadCases() (FactorBlock::Build).
+    void CombineBlock(const FactorBlock& block, int count, std::vector<double>& primary,
+                      std::vector<double>& secondary) const;
+    // The model's load case numbers, ascending: the order of the rows of results.
+    const std::vector<int>& LoadCases() const { return loadCaseNumber_; }
 
     // Appends one record per sample with both slots of each value set to the combined value.
     void AppendRecords(const std::vector<double>& primary, const std::vector<double>& secondary,

@@ -150,17 +150,23 @@ MemberPeaks::MemberPeaks(const KAIKKI_data& model, const SampleTable& table)
 void MemberPeaks::TrackBlock(const DOFlukupariJoukko& set, int first, int count, const SampleTable& table,
                              std::span<const double> samples) {
     if (count <= 0) return;
+    ownBlock_.Build(set, first, count, loadCase_);
+    TrackBlock(ownBlock_, count, table, samples);
+}
+
+void MemberPeaks::TrackBlock(const FactorBlock& block, int count, const SampleTable& table,
+                             std::span<const double> samples) {
+    if (count <= 0) return;
     const std::size_t width = from_.size() * static_cast<std::size_t>(degree_ + 1);
     const std::size_t members = running_.size();
     const std::size_t length = static_cast<std::size_t>(table.Samples());
-    block_.Build(set, first, count, loadCase_);
-    absFactors_.resize(block_.factors.size());
-    for (std::size_t i = 0; i < absFactors_.size(); ++i) absFactors_[i] = std::abs(block_.factors[i]);
+    absFactors_.resize(block.factors.size());
+    for (std::size_t i = 0; i < absFactors_.size(); ++i) absFactors_[i] = std::abs(block.factors[i]);
     combined_.resize(static_cast<std::size_t>(count) * width);
     lifts_.resize(static_cast<std::size_t>(count) * members);
-    CombineRows(block_.factors.data(), count, block_.Terms(), block_.Rows(coeff_, width).data(),
+    CombineRows(block.factors.data(), count, block.Terms(), block.Rows(coeff_, width).data(),
                 static_cast<int>(width), combined_.data());
-    CombineRows(absFactors_.data(), count, block_.Terms(), block_.Rows(lift_, members).data(),
+    CombineRows(absFactors_.data(), count, block.Terms(), block.Rows(lift_, members).data(),
                 static_cast<int>(members), lifts_.data());
     for (int r = 0; r < count; ++r) {
         const std::size_t row = static_cast<std::size_t>(r);

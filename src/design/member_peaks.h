@@ -37,6 +37,8 @@ public:
     // The combined coefficients and widenings of the block are one dense product (CombineRows).
     void TrackBlock(const DOFlukupariJoukko& set, int first, int count, const SampleTable& table,
                     std::span<const double> samples);
+    // The same with the block's factors built already over the table's load cases.
+    void TrackBlock(const FactorBlock& block, int count, const SampleTable& table, std::span<const double> samples);
 
     // Per member in table order, the relative positions (ascending) of the running smallest and largest
     // value that no sample point of the table already holds (closer than kSameX mm to it).
@@ -55,9 +57,9 @@ private:
     // the chord between two neighbouring samples, (spacing^2 / 8) max |p''|. Unused for a member with
     // load breaks, where the curve may have a kink between samples: such a member is always searched.
     std::vector<double> lift_;
-    // Work areas of a block of combinations: its factors, their absolute values, and per combination
+    // Work areas of a block of combinations: its factors (when built here), their absolute values, and per combination
     // the combined coefficients [piece][degree + 1] and the members' widenings.
-    FactorBlock block_;
+    FactorBlock ownBlock_;
     std::vector<double> absFactors_, combined_, lifts_;
     struct Running {
         bool filled = false;

@@ -2,6 +2,7 @@
 #include "records/number_vectors.h"
 
 #include <algorithm>
+#include <bit>  // std::bit_ceil
 #include <cmath>
 #include <cstdint>  // std::uint64_t
 #include <cstring>  // std::memcpy
@@ -135,12 +136,23 @@ std::size_t DOFlukupariJoukko::Hash(const DOFlukuparivektori& map) {
 }
 
 int DOFlukupariJoukko::FindIdentical(const DOFlukuparivektori& map) const {
-    const auto it = byHash_.find(Hash(map));
-    if (it == byHash_.end()) return -1;
-    for (const int i : it->second) {
-        if (maps_[static_cast<std::size_t>(i)].Identical(map)) return i;
+    if (slots_.empty()) return -1;
+    const std::size_t hash = Hash(map);
+    const std::size_t mask = slots_.size() - 1;
+    // Slots are filled in index order along each probe sequence, so the first identical map found
+    // is the first stored.
+    for (std::size_t s = hash & mask; slots_[s] != 0; s = (s + 1) & mask) {
+        const int i = slots_[s] - 1;
+        if (hashes_[static_cast<std::size_t>(i)] == hash && maps_[static_cast<std::size_t>(i)].Identical(map)) return i;
     }
     return -1;
+}
+
+void DOFlukupariJoukko::Index(int index) {
+    const std::size_t mask = slots_.size() - 1;
+    std::size_t s = hashes_[static_cast<std::size_t>(index)] & mask;
+    while (slots_[s] != 0) s = (s + 1) & mask;
+    slots_[s] = index + 1;
 }
 
 int DOFlukupariJoukko::AddUnique(const DOFlukuparivektori& map) {
@@ -149,7 +161,14 @@ int DOFlukupariJoukko::AddUnique(const DOFlukuparivektori& map) {
     DOFlukuparivektori copy(20, 20);
     for (int i = 0; i < map.Count(); ++i) copy.Add(map.KeyAt(i), map.ValueAt(i));
     maps_.push_back(std::move(copy));
-    byHash_[Hash(maps_.back())].push_back(Count() - 1);
+    hashes_.push_back(Hash(maps_.back()));
+    // At most half the slots in use; growing re-enters every map in index order.
+    if (2 * maps_.size() > slots_.size()) {
+        slots_.assign(std::bit_ceil(std::max<std::size_t>(64, 4 * maps_.size())), 0);
+        for (int i = 0; i < Count(); ++i) Index(i);
+    } else {
+        Index(Count() - 1);
+    }
     return Count() - 1;
 }
 

@@ -8,7 +8,6 @@
 
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
 namespace kirvos {
@@ -112,7 +111,8 @@ public:
     int Get(int index, DOFlukuparivektori& target) const;
     void Clear() {
         maps_.clear();
-        byHash_.clear();
+        hashes_.clear();
+        slots_.clear();
     }
 
     int Count() const { return static_cast<int>(maps_.size()); }
@@ -128,9 +128,14 @@ private:
     int capacity_;
     int increment_;
     std::vector<DOFlukuparivektori> maps_;
-    // Indices of the stored maps by hash, ascending: a new map is compared only with those of its
-    // hash, not with every stored one (a calculation builds about a thousand combinations).
-    std::unordered_map<std::size_t, std::vector<int>> byHash_;
+    // Adds stored map index to the table of slots.
+    void Index(int index);
+
+    // A hash table of the stored maps, so that a new map is compared only with those of its hash and
+    // not with every stored one (a calculation builds about a thousand combinations): open addressing
+    // over a power-of-two number of slots, each 0 (free) or a map's index + 1; the maps' hashes beside.
+    std::vector<std::size_t> hashes_;
+    std::vector<int> slots_;
 };
 
 }  // namespace kirvos
