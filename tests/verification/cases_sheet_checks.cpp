@@ -179,8 +179,6 @@ Group PendingCases() {
         c.pending = true;
         g.cases.push_back(c);
     };
-    pending("en-fasteners", "EN 1993-1-3 fastener resistances (bearing, net section, pull-through, pull-out)",
-            "the EN fastener rules are being revised");
     pending("effective-section-35-207", "effective section of the 35/207 profile against its published table",
             "the program takes its section values from the profile catalogue (written by the data generator in "
             "tools/); its own effective-section calculation is not built yet");

@@ -117,7 +117,7 @@ std::string WritePage(const std::vector<Group>& groups) {
 std::vector<Group> AllGroups() {
     return {
         BeamClosedForms(),         FrameClosedForms(), SpanPatternEnvelopes(), CombinationCounts(),  AnnexFactors(),
-        NationalCodeSheetChecks(), EnSheetChecks(), EnSupportChecks(),    DiaphragmChecks(),      HandCheckedExample(), LoadSpanTableCases(), PendingCases()};
+        NationalCodeSheetChecks(), EnSheetChecks(), EnSupportChecks(),    EnFastenerCases(), DiaphragmChecks(),      HandCheckedExample(), LoadSpanTableCases(), PendingCases()};
 }
 
 }  // namespace kirvos::verification
