@@ -5,7 +5,8 @@ set -euo pipefail
 packages=(g++ cmake make ccache python3 locales libgtest-dev libgmock-dev libbenchmark-dev qt6-base-dev qt6-charts-dev
           qt6-svg-dev libqt6opengl6-dev fonts-dejavu-core clang libclang-rt-14-dev desktop-file-utils shared-mime-info
           poppler-utils pkg-config libdxflib-dev python3-ezdxf python3-jsonschema
-          libreoffice-writer-nogui)
+          libreoffice-writer-nogui help2man appstream
+          qt6-translations-l10n)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

@@ -11,8 +11,8 @@ namespace {
 
 constexpr const char* kProgram =
     "Usage: kirvos-cli COMMAND [ARGUMENTS]\n"
-    "       kirvos-cli help [COMMAND]\n"
-    "       kirvos-cli --help | --version\n"
+    "  or:  kirvos-cli help [COMMAND]\n"
+    "  or:  kirvos-cli --help | --version\n"
     "\n"
     "Designs profiled steel sheeting acting as a continuous beam over several spans, as the desktop\n"
     "program kirvos does, for scripts and batch runs.\n"

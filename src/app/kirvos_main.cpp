@@ -28,15 +28,18 @@ constexpr const char* kHelp =
     "Options:\n"
     "  -h, --help     print this text and exit\n"
     "  -V, --version  print the version and exit\n"
-    "  Qt's options for every program (-platform NAME, -style NAME, -reverse, ...) are taken as well.\n"
+    "\n"
+    "Qt's options for every program (-platform NAME, -style NAME, -reverse, ...) are taken as well.\n"
+    "\n"
+    "Exit status:\n"
+    "  0  the program was closed normally\n"
+    "  2  wrong arguments\n"
     "\n"
     "Files:\n"
-    "  $XDG_CONFIG_HOME/kirvos (~/.config/kirvos)\n"
-    "      the user's designer details (user.dat), window layout (defaults.dat) and settings\n"
-    "      (kirvos.conf: language, recent projects, the main window's place); read before the shipped\n"
-    "      files in the data folder, which the program never writes\n"
-    "\n"
-    "Exit status: 0 when the program was closed normally; 2 on wrong arguments.\n";
+    "The user's designer details (user.dat), window layout (defaults.dat) and settings (kirvos.conf:\n"
+    "language, recent projects, the main window's place) are kept in $XDG_CONFIG_HOME/kirvos\n"
+    "(~/.config/kirvos) and read before the shipped files in the data folder, which the program never\n"
+    "writes.\n";
 
 bool Is(const char* argument, const char* shortName, const char* longName) {
     return std::strcmp(argument, shortName) == 0 || std::strcmp(argument, longName) == 0;

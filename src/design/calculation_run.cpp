@@ -73,15 +73,20 @@ int CalculationRun::RunPass() {
     bool solved = SolveModel(ultimateInput_, ultimateMessages_, 1) == 0;
     Report(30);
     if (solved && !StopRequested()) {
-        // Both models read the same text; the second is solved only when the first was.
+        // Both models are read from the same text, so the second, solved, is the first one solved:
+        // it is copied rather than read and solved again.
         serviceInput_ = ultimateInput_;
         Report(40);
-        solved = SolveModel(serviceInput_, serviceMessages_, 2) == 0;
+        model_.ServiceModel = model_.UltimateModel;
+        serviceMessages_.clear();
         Report(50);
     }
     ClearResults();
     if (!solved || StopRequested()) return -1;
-    BuildLoadCombinations(model_);
+    // The combinations follow from the loads, the spans and the standard's factors; the passes of a
+    // thickness search change only the sheets' thicknesses, so the first pass's combinations serve.
+    if (!combinationsBuilt_) BuildLoadCombinations(model_);
+    combinationsBuilt_ = true;
     if (BuildEnvelopes(model_, Cancel) != 0) {
         StopRequested();
         return -1;
@@ -94,6 +99,7 @@ int CalculationRun::RunPass() {
 
 int CalculationRun::RunCalculation(int search) {
     cancelled_ = false;
+    combinationsBuilt_ = false;
     model_.ResultsValid = 0;
     ultimateMessages_.clear();
     serviceMessages_.clear();

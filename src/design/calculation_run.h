@@ -75,6 +75,7 @@ private:
     std::string refusal_;
     int progress_ = 0;
     bool cancelled_ = false;
+    bool combinationsBuilt_ = false;  // by a pass of the run going on
 };
 
 }  // namespace kirvos

@@ -3,6 +3,7 @@
 // The sheet and connection checks as the calculation run calls them.
 
 #include <memory>
+#include <span>
 #include <vector>
 
 namespace kirvos {
@@ -32,8 +33,11 @@ public:
     void Check(int combination, const VerhoKayratVektori& endForces);
     // The same with the end forces taken from the combined samples of the ultimate table (as
     // SampleTable::AppendEndForces would give them).
-    void Check(int combination, const SampleTable& table, const std::vector<double>& primary,
-               const std::vector<double>& secondary);
+    void Check(int combination, const SampleTable& table, std::span<const double> primary,
+               std::span<const double> secondary);
+    // Completes DesignResults and ConnectionResults after the last combination: results of later
+    // combinations are kept per place and stored here (PassResults). The destructor does it too.
+    void Finish();
 
 private:
     struct Pass;

@@ -18,7 +18,6 @@ using namespace connection;
 
 namespace {
 
-
 constexpr double kPi = 3.14159265358979323846;
 constexpr double kDefaultStrength = 235.0;  // N/mm2, sheet or support steel without data
 constexpr double kMaxPerSeam = 20.0;        // most fasteners along the side lap of one part
@@ -102,8 +101,10 @@ double DuctilityUse(const FastenerData& f, int type, const FastenerResistances& 
     return kDuctility * r.Fb / r.Fv * 100.0;
 }
 
-void RibPlaceChecks(KAIKKI_data& model, const FastenerData& f, const FastenerResistances& r, int type, double S,
-                    double T, double n0, double* reals, int* integers) {
+// The outcome never decreases (more fasteners, or as many at a higher utilisation) as S or T grows:
+// ConnectionDemand relies on it.
+bool RibPlaceChecks(const FastenerData& f, const FastenerResistances& r, int type, double S, double T, double n0,
+                    double* reals, int* integers) {
     const double q = DuctilityUse(f, type, r);
     Governing governing;
     for (int check = 0; check <= 9; ++check) {
@@ -157,10 +158,11 @@ void RibPlaceChecks(KAIKKI_data& model, const FastenerData& f, const FastenerRes
         }
         governing.Offer(o);
     }
-    if (governing.any) StoreResult(model, reals, integers, type, governing.best, r);
+    if (governing.any) FillResult(reals, integers, type, governing.best, r);
+    return governing.any;
 }
 
-void SeamChecks(KAIKKI_data& model, const FastenerResistances& r, double S, double* reals, int* integers) {
+bool SeamChecks(const KAIKKI_data& model, const FastenerResistances& r, double S, double* reals, int* integers) {
     const double q = r.Fv > 0.0 ? kDuctility * r.Fb / r.Fv * 100.0 : 0.0;
     // Fewest fasteners along the side lap of one part; more where the sheeting acts as a diaphragm.
     const double least = model.DiaphragmOn == 1 ? 2.5 : 2.0;
@@ -179,7 +181,8 @@ void SeamChecks(KAIKKI_data& model, const FastenerResistances& r, double S, doub
         if (check == 2) along(r.Fb, Connection::kSheetBearing);
         governing.Offer(o);
     }
-    if (governing.any) StoreResult(model, reals, integers, Connection::kSeamPlace, governing.best, r);
+    if (governing.any) FillResult(reals, integers, Connection::kSeamPlace, governing.best, r);
+    return governing.any;
 }
 
 }  // namespace
@@ -253,14 +256,13 @@ ConnectionPlace PrepareConnection(const KAIKKI_data& model, double F2, int type,
     return place;
 }
 
-void CheckConnection(KAIKKI_data& model, const ConnectionPlace& place, double F0, double F1, double* reals,
-                     int* integers) {
-    if (!place.valid) return;
+bool ConnectionOutcome(const KAIKKI_data& model, const ConnectionPlace& place, double F0, double F1, double* reals,
+                       int* integers) {
+    if (!place.valid) return false;
     const int type = place.type;
     if (type == Connection::kSeamPlace) {
-        if (place.enRules) EnSeamChecks(model, place, std::fabs(F0), reals, integers);
-        else SeamChecks(model, place.resistances, std::fabs(F0), reals, integers);
-        return;
+        if (place.enRules) return EnSeamChecks(model, place, std::fabs(F0), reals, integers);
+        return SeamChecks(model, place.resistances, std::fabs(F0), reals, integers);
     }
     double S = 0.0, T = 0.0;
     if (type == Connection::kSupportPlace) {
@@ -272,8 +274,21 @@ void CheckConnection(KAIKKI_data& model, const ConnectionPlace& place, double F0
         T = std::fabs(c * F1);
         S = std::fabs(s * F1) + (place.forMaximum ? std::fabs(F0) : std::fabs(c * F0));
     }
-    if (place.enRules) EnRibPlaceChecks(model, place, S, T, reals, integers);
-    else RibPlaceChecks(model, place.fastener, place.resistances, type, S, T, place.n0, reals, integers);
+    if (place.enRules) return EnRibPlaceChecks(place, S, T, reals, integers);
+    return RibPlaceChecks(place.fastener, place.resistances, type, S, T, place.n0, reals, integers);
+}
+
+double ConnectionDemand(const ConnectionPlace& place, double F0, double F1) {
+    // Support: only uplift pulls on the fasteners (T), the in-plane S stays. Joint: S and T both grow
+    // with |F1| (rounding keeps that order). Side lap: S is |F0|.
+    if (place.type == Connection::kSupportPlace) return F1 < 0.0 ? std::fabs(F1) : 0.0;
+    if (place.type == Connection::kJointPlace) return std::fabs(F1);
+    return std::fabs(F0);
+}
+
+void CheckConnection(KAIKKI_data& model, const ConnectionPlace& place, double F0, double F1, double* reals,
+                     int* integers) {
+    if (ConnectionOutcome(model, place, F0, F1, reals, integers)) model.ConnectionResults.StoreMax(reals, integers);
 }
 
 void CheckConnection(KAIKKI_data& model, double F0, double F1, double F2, double* reals, int type, int selector,

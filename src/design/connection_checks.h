@@ -70,5 +70,14 @@ ConnectionPlace PrepareConnection(const KAIKKI_data& model, double F2, int type,
 // CheckConnection at a prepared place.
 void CheckConnection(KAIKKI_data& model, const ConnectionPlace& place, double F0, double F1, double* reals,
                      int* integers);
+// What CheckConnection would store, without storing it: fills the result record (reals and integers
+// as CheckConnection takes them) and returns true; false when the place has no fastener.
+bool ConnectionOutcome(const KAIKKI_data& model, const ConnectionPlace& place, double F0, double F1, double* reals,
+                       int* integers);
+// How hard the forces load the place's fasteners, as one number: with F0 the same, a larger demand
+// never gives fewer fasteners, nor as many at a lower utilisation (StoreMax's order). So at a place
+// whose F0 does not change between combinations, a combination with a lower demand than one already
+// checked there cannot change the stored result. Any change of the rules must keep this true.
+double ConnectionDemand(const ConnectionPlace& place, double F0, double F1);
 
 }  // namespace kirvos

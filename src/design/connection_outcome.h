@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the fastener checks of one place share: the outcome of a check, the governing one of a place
-// and how it is stored. Used by the program's own fastener rules and by the EN rules.
+// and the result record it fills. Used by the program's own fastener rules and by the EN rules.
 
 #include <algorithm>
 #include <cmath>
@@ -39,8 +39,9 @@ inline double PerRib(double E, double R, double n0) {
     return std::min(std::ceil(a / n0), static_cast<double>(kMaxPerRib));
 }
 
-inline void StoreResult(KAIKKI_data& model, double* reals, int* integers, int type, const Outcome& o,
-                 const FastenerResistances& r) {
+// Fills the result record of a place (LiitosTulosVektori's fields) with an outcome and the
+// resistances behind it.
+inline void FillResult(double* reals, int* integers, int type, const Outcome& o, const FastenerResistances& r) {
     integers[Connection::kType] = type;
     integers[Connection::kCheck] = o.check;
     reals[Connection::kCount] = o.n;
@@ -51,7 +52,6 @@ inline void StoreResult(KAIKKI_data& model, double* reals, int* integers, int ty
     reals[Connection::kFo] = seam ? 0.0 : r.Fo;
     reals[Connection::kFp] = seam ? 0.0 : r.Fp;
     integers[Connection::kReason] = o.check == Connection::kOutsideValidity ? o.reason : 0;
-    model.ConnectionResults.StoreMax(reals, integers);
 }
 
 // The checks of one place all go to the same result record, which keeps the outcome with the most

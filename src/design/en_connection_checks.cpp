@@ -89,8 +89,7 @@ void PrepareEnConnection(ConnectionPlace& place, double gammaM2, double t, doubl
     if (place.type == Connection::kSeamPlace) r.Fo = 0.0;
 }
 
-void EnRibPlaceChecks(KAIKKI_data& model, const ConnectionPlace& place, double S, double T, double* reals,
-                      int* integers) {
+bool EnRibPlaceChecks(const ConnectionPlace& place, double S, double T, double* reals, int* integers) {
     const EnFastenerResult& e = place.enResult;
     const double n0 = place.n0;
     const double q = DuctilityUse(place);
@@ -145,10 +144,11 @@ void EnRibPlaceChecks(KAIKKI_data& model, const ConnectionPlace& place, double S
         governing.Offer(o);
     }
     MarkOutside(governing, ValidityReason(e, S, T));
-    if (governing.any) StoreResult(model, reals, integers, place.type, governing.best, place.resistances);
+    if (governing.any) FillResult(reals, integers, place.type, governing.best, place.resistances);
+    return governing.any;
 }
 
-void EnSeamChecks(KAIKKI_data& model, const ConnectionPlace& place, double S, double* reals, int* integers) {
+bool EnSeamChecks(const KAIKKI_data& model, const ConnectionPlace& place, double S, double* reals, int* integers) {
     const EnFastenerResult& e = place.enResult;
     const double q = DuctilityUse(place);
     // Fewest fasteners along the side lap of one part; more where the sheeting acts as a diaphragm.
@@ -169,7 +169,8 @@ void EnSeamChecks(KAIKKI_data& model, const ConnectionPlace& place, double S, do
         governing.Offer(o);
     }
     MarkOutside(governing, ValidityReason(e, S, 0.0));
-    if (governing.any) StoreResult(model, reals, integers, Connection::kSeamPlace, governing.best, place.resistances);
+    if (governing.any) FillResult(reals, integers, Connection::kSeamPlace, governing.best, place.resistances);
+    return governing.any;
 }
 
 }  // namespace kirvos

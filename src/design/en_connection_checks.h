@@ -18,10 +18,11 @@ EnFastenerKind EnKindOfClass(int fastenerClass);
 // yield strength) and the plate under it (t1, fu1), with the fastener spacing from place.n0.
 void PrepareEnConnection(ConnectionPlace& place, double gammaM2, double t, double fy, double t1, double fu1);
 
-// The checks of a support or joint place with in-plane shear S and tension T per metre.
-void EnRibPlaceChecks(KAIKKI_data& model, const ConnectionPlace& place, double S, double T, double* reals,
-                      int* integers);
-// The checks of a side lap with shear S per metre.
-void EnSeamChecks(KAIKKI_data& model, const ConnectionPlace& place, double S, double* reals, int* integers);
+// The checks of a support or joint place with in-plane shear S and tension T per metre: fills the
+// result record (LiitosTulosVektori's fields) and returns true. The outcome never decreases as S or
+// T grows (ConnectionDemand relies on it).
+bool EnRibPlaceChecks(const ConnectionPlace& place, double S, double T, double* reals, int* integers);
+// The checks of a side lap with shear S per metre, the same way.
+bool EnSeamChecks(const KAIKKI_data& model, const ConnectionPlace& place, double S, double* reals, int* integers);
 
 }  // namespace kirvos

@@ -6,6 +6,7 @@
 #include <numeric>
 
 #include "design/checks_hook.h"
+#include "design/combination_product.h"
 #include "design/member_peaks.h"
 #include "project/project_model.h"
 
@@ -19,6 +20,9 @@ using Envelope = VerhoKayratVektori;
 constexpr double kIntervalsOverLength = 80.0;
 constexpr int kDeflectionStride = 4;  // t, u, v, w
 constexpr int kForceStride = 7;       // t, N, Vy, Vz, T, My, Mz
+// Combinations combined at once: enough to read each load case's row once for many, few enough that
+// the block's rows stay in the processor's cache.
+constexpr int kCombinationBlock = 16;
 
 }  // namespace
 
@@ -135,6 +139,23 @@ void SampleTable::Combine(const DOFlukuparivektori& combination, std::vector<dou
     }
 }
 
+void SampleTable::CombineBlock(const DOFlukupariJoukko& set, int first, int count, std::vector<double>& primary,
+                               std::vector<double>& secondary) const {
+    const std::size_t samples = x_.size();
+    const std::size_t rows = count > 0 ? static_cast<std::size_t>(count) : 0;
+    primary.resize(rows * samples);
+    secondary.resize(kind_ == VerhoKayratVektori::kService ? 0 : rows * samples);
+    if (rows == 0) return;
+    thread_local FactorBlock block;
+    block.Build(set, first, count, loadCaseNumber_);
+    const int n = static_cast<int>(samples);
+    CombineRows(block.factors.data(), count, block.Terms(), block.Rows(primary_, samples).data(), n, primary.data());
+    if (!secondary.empty()) {
+        CombineRows(block.factors.data(), count, block.Terms(), block.Rows(secondary_, samples).data(), n,
+                    secondary.data());
+    }
+}
+
 void SampleTable::AppendRecords(const std::vector<double>& primary, const std::vector<double>& secondary,
                                 VerhoKayratVektori& samples) const {
     int integers[Envelope::kIntegerFields] = {};
@@ -176,11 +197,13 @@ struct Extremes {
     bool filled = false;
     std::vector<double> min1, max1, min2, max2;
 
-    void Update(const std::vector<double>& primary, const std::vector<double>& secondary) {
+    void Update(std::span<const double> primary, std::span<const double> secondary) {
         if (!filled) {
             if (primary.empty()) return;
-            min1 = max1 = primary;
-            min2 = max2 = secondary;
+            min1.assign(primary.begin(), primary.end());
+            max1 = min1;
+            min2.assign(secondary.begin(), secondary.end());
+            max2 = min2;
             filled = true;
             return;
         }
@@ -238,20 +261,34 @@ int FillEnvelope(KAIKKI_data& model, int kind, const DOFlukupariJoukko& combinat
     const SampleTable table(model, kind);
     MemberPeaks peaks(model, table);
     Extremes extremes;
-    for (int i = 0; i < combinations.Count(); ++i) {
+    // The combinations are combined a block at a time and then taken in their order one by one.
+    const std::size_t samples = static_cast<std::size_t>(table.Samples());
+    auto row = [](const std::vector<double>& block, std::size_t r, std::size_t length) {
+        return block.empty() ? std::span<const double>() : std::span<const double>(block.data() + r * length, length);
+    };
+    for (int first = 0; first < combinations.Count(); first += kCombinationBlock) {
         if (stop()) return -1;
-        const DOFlukuparivektori& combination = combinations.Map(i);
-        table.Combine(combination, primary, secondary);
-        each(i, table, primary, secondary);
-        extremes.Update(primary, secondary);
-        peaks.Track(combination, table, primary);
+        const int count = std::min(kCombinationBlock, combinations.Count() - first);
+        table.CombineBlock(combinations, first, count, primary, secondary);
+        for (int r = 0; r < count; ++r) {
+            const auto p = row(primary, static_cast<std::size_t>(r), samples);
+            const auto q = row(secondary, static_cast<std::size_t>(r), samples);
+            each(first + r, table, p, q);
+            extremes.Update(p, q);
+        }
+        peaks.TrackBlock(combinations, first, count, table, primary);
     }
     const SampleTable peakTable(model, kind, peaks.Positions(table));
+    const std::size_t peakSamples = static_cast<std::size_t>(peakTable.Samples());
     Extremes peakExtremes;
-    for (int i = 0; i < combinations.Count() && peakTable.Samples() > 0; ++i) {
+    for (int first = 0; first < combinations.Count() && peakSamples > 0; first += kCombinationBlock) {
         if (stop()) return -1;
-        peakTable.Combine(combinations.Map(i), primary, secondary);
-        peakExtremes.Update(primary, secondary);
+        const int count = std::min(kCombinationBlock, combinations.Count() - first);
+        peakTable.CombineBlock(combinations, first, count, primary, secondary);
+        for (int r = 0; r < count; ++r) {
+            peakExtremes.Update(row(primary, static_cast<std::size_t>(r), peakSamples),
+                                row(secondary, static_cast<std::size_t>(r), peakSamples));
+        }
     }
     extremes.Write(model, table, peakTable, peakExtremes, envelope);
     return 0;
@@ -262,16 +299,18 @@ int FillEnvelope(KAIKKI_data& model, int kind, const DOFlukupariJoukko& combinat
 int BuildEnvelopes(KAIKKI_data& model, const std::atomic<bool>* cancel) {
     model.ServiceEnvelope.Clear();
     model.UltimateEnvelope.Clear();
-    auto none = [](int, const SampleTable&, const std::vector<double>&, const std::vector<double>&) {};
+    auto none = [](int, const SampleTable&, std::span<const double>, std::span<const double>) {};
     if (FillEnvelope(model, VerhoKayratVektori::kService, model.ServiceCombinations, model.ServiceEnvelope, cancel,
                      none) != 0) {
         return -1;
     }
     CombinationChecks checks(model);
-    return FillEnvelope(model, VerhoKayratVektori::kUltimate, model.UltimateCombinations, model.UltimateEnvelope,
+    const int filled = FillEnvelope(model, VerhoKayratVektori::kUltimate, model.UltimateCombinations, model.UltimateEnvelope,
                         cancel,
-                        [&checks](int i, const SampleTable& table, const std::vector<double>& primary,
-                                  const std::vector<double>& secondary) { checks.Check(i, table, primary, secondary); });
+                        [&checks](int i, const SampleTable& table, std::span<const double> primary,
+                                  std::span<const double> secondary) { checks.Check(i, table, primary, secondary); });
+    checks.Finish();
+    return filled;
 }
 
 namespace {

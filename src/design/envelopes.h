@@ -8,6 +8,7 @@
 // are in N, N*mm and mm per metre of sheet width; a sagging moment is positive.
 
 #include <atomic>
+#include <span>
 #include <utility>
 #include <vector>
 
@@ -16,6 +17,7 @@ namespace kirvos {
 class KAIKKI_data;
 class VerhoKayratVektori;
 class DOFlukuparivektori;
+class DOFlukupariJoukko;
 
 // The results of every load case at every sample point of one solved model, computed once and
 // combined linearly per combination. Members are held in envelope order (ascending part, then
@@ -42,6 +44,11 @@ public:
     // model's load case order: primary (deflection or moment) and secondary (shear; ultimate only).
     void Combine(const DOFlukuparivektori& combination, std::vector<double>& primary,
                  std::vector<double>& secondary) const;
+    // The same for `count` combinations of the set from `first` at once, as one dense product: row r
+    // of primary (and of secondary, ultimate only), Samples() values long, is combination first + r,
+    // bit for bit as Combine gives it.
+    void CombineBlock(const DOFlukupariJoukko& set, int first, int count, std::vector<double>& primary,
+                      std::vector<double>& secondary) const;
 
     // Appends one record per sample with both slots of each value set to the combined value.
     void AppendRecords(const std::vector<double>& primary, const std::vector<double>& secondary,

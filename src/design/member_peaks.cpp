@@ -85,7 +85,6 @@ MemberPeaks::MemberPeaks(const KAIKKI_data& model, const SampleTable& table)
     const DOFlukuvektori& cases = fem.Loads.LoadCases();
     for (int c = 0; c < cases.Count(); ++c) loadCase_.push_back(static_cast<int>(std::lround(cases[c])));
     coeff_.assign(loadCase_.size() * pieces * n, 0.0);
-    combined_.assign(pieces * n, 0.0);
     running_.assign(static_cast<std::size_t>(table.Members()), Running{});
 
     double inverse[(kMaxPolynomialDegree + 1) * (kMaxPolynomialDegree + 1)];
@@ -143,17 +142,37 @@ MemberPeaks::MemberPeaks(const KAIKKI_data& model, const SampleTable& table)
             double bound = 0.0;
             for (int k = 2; k < n; ++k) bound += k * (k - 1) * std::abs(a[k]);
             // A little more than the bound, so that rounding in the fit never prunes a true peak.
-            lift_[m * loadCase_.size() + c] = 1.001 * h * h / 8.0 * bound / (length_[p] * length_[p]);
+            lift_[c * members + m] = 1.001 * h * h / 8.0 * bound / (length_[p] * length_[p]);
         }
     }
 }
 
-void MemberPeaks::Track(const DOFlukuparivektori& combination, const SampleTable& table,
-                        const std::vector<double>& samples) {
-    const int n = degree_ + 1;
-    const std::size_t pieces = from_.size();
+void MemberPeaks::TrackBlock(const DOFlukupariJoukko& set, int first, int count, const SampleTable& table,
+                             std::span<const double> samples) {
+    if (count <= 0) return;
+    const std::size_t width = from_.size() * static_cast<std::size_t>(degree_ + 1);
     const std::size_t members = running_.size();
-    CombinationFactors(combination, loadCase_, factors_);
+    const std::size_t length = static_cast<std::size_t>(table.Samples());
+    block_.Build(set, first, count, loadCase_);
+    absFactors_.resize(block_.factors.size());
+    for (std::size_t i = 0; i < absFactors_.size(); ++i) absFactors_[i] = std::abs(block_.factors[i]);
+    combined_.resize(static_cast<std::size_t>(count) * width);
+    lifts_.resize(static_cast<std::size_t>(count) * members);
+    CombineRows(block_.factors.data(), count, block_.Terms(), block_.Rows(coeff_, width).data(),
+                static_cast<int>(width), combined_.data());
+    CombineRows(absFactors_.data(), count, block_.Terms(), block_.Rows(lift_, members).data(),
+                static_cast<int>(members), lifts_.data());
+    for (int r = 0; r < count; ++r) {
+        const std::size_t row = static_cast<std::size_t>(r);
+        Track(table, samples.subspan(row * length, length), combined_.data() + row * width,
+              lifts_.data() + row * members);
+    }
+}
+
+void MemberPeaks::Track(const SampleTable& table, std::span<const double> samples, const double* combined,
+                        const double* lifts) {
+    const int n = degree_ + 1;
+    const std::size_t members = running_.size();
     for (std::size_t m = 0; m < members; ++m) {
         Running& r = running_[m];
         if (r.filled && firstPiece_[m + 1] - firstPiece_[m] == 1) {
@@ -164,22 +183,11 @@ void MemberPeaks::Track(const DOFlukuparivektori& combination, const SampleTable
                 lo = std::min(lo, samples[static_cast<std::size_t>(s)]);
                 hi = std::max(hi, samples[static_cast<std::size_t>(s)]);
             }
-            if (hi <= r.vMax && lo >= r.vMin) {
-                double lift = 0.0;
-                const double* unit = lift_.data() + m * loadCase_.size();
-                for (const auto& [c, f] : factors_) lift += std::abs(f) * unit[c];
-                if (hi + lift <= r.vMax && lo - lift >= r.vMin) continue;
-            }
-        }
-        const std::size_t from = static_cast<std::size_t>(firstPiece_[m]) * n;
-        const std::size_t to = static_cast<std::size_t>(firstPiece_[m + 1]) * n;
-        std::fill(combined_.begin() + static_cast<std::ptrdiff_t>(from), combined_.begin() + static_cast<std::ptrdiff_t>(to), 0.0);
-        for (const auto& [c, f] : factors_) {
-            const double* a = &coeff_[static_cast<std::size_t>(c) * pieces * n];
-            for (std::size_t k = from; k < to; ++k) combined_[k] += f * a[k];
+            const double lift = lifts[m];
+            if (hi + lift <= r.vMax && lo - lift >= r.vMin) continue;
         }
         for (int p = firstPiece_[m]; p < firstPiece_[m + 1]; ++p) {
-            const PolynomialRange range = PolynomialExtremes(&combined_[static_cast<std::size_t>(p) * n], degree_);
+            const PolynomialRange range = PolynomialExtremes(combined + static_cast<std::size_t>(p) * n, degree_);
             const double tMin = from_[p] + range.uMin * length_[p];
             const double tMax = from_[p] + range.uMax * length_[p];
             if (!r.filled) {

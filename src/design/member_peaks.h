@@ -11,13 +11,16 @@
 // is then the same linear sum of the coefficients, and its extremes on the piece are found at the
 // piece's ends and at the roots of the derivative.
 
+#include <span>
 #include <utility>
 #include <vector>
+
+#include "design/combination_product.h"
 
 namespace kirvos {
 
 class KAIKKI_data;
-class DOFlukuparivektori;
+class DOFlukupariJoukko;
 class SampleTable;
 
 class MemberPeaks {
@@ -26,11 +29,14 @@ public:
     // of ServiceModel).
     MemberPeaks(const KAIKKI_data& model, const SampleTable& table);
 
-    // Takes the combination's extremes along every member into the running extremes over the
-    // combinations (strict: a later equal value does not move them). samples: the combination's values
-    // at the table's sample points (SampleTable::Combine). A member whose samples, widened by what the
-    // curvature can add between two of them, stay inside the running extremes is not searched.
-    void Track(const DOFlukuparivektori& combination, const SampleTable& table, const std::vector<double>& samples);
+    // Takes the extremes along every member of the combinations first .. first + count - 1 of the set,
+    // in their order, into the running extremes over the combinations (strict: a later equal value
+    // does not move them). samples: the combinations' values at the table's sample points, one row of
+    // table.Samples() values each (SampleTable::CombineBlock). A member whose samples, widened by what
+    // the curvature can add between two of them, stay inside the running extremes is not searched.
+    // The combined coefficients and widenings of the block are one dense product (CombineRows).
+    void TrackBlock(const DOFlukupariJoukko& set, int first, int count, const SampleTable& table,
+                    std::span<const double> samples);
 
     // Per member in table order, the relative positions (ascending) of the running smallest and largest
     // value that no sample point of the table already holds (closer than kSameX mm to it).
@@ -45,17 +51,22 @@ private:
     std::vector<double> length_;
     std::vector<int> loadCase_;    // model load case order
     std::vector<double> coeff_;    // [load case][piece][degree + 1]
-    std::vector<double> combined_; // [piece][degree + 1], work area
-    // [member][load case]: how far a unit factor of the load case can lift the member's values above
+    // [load case][member]: how far a unit factor of the load case can lift the member's values above
     // the chord between two neighbouring samples, (spacing^2 / 8) max |p''|. Unused for a member with
     // load breaks, where the curve may have a kink between samples: such a member is always searched.
     std::vector<double> lift_;
-    std::vector<std::pair<int, double>> factors_;  // (load case index, factor) of the combination
+    // Work areas of a block of combinations: its factors, their absolute values, and per combination
+    // the combined coefficients [piece][degree + 1] and the members' widenings.
+    FactorBlock block_;
+    std::vector<double> absFactors_, combined_, lifts_;
     struct Running {
         bool filled = false;
         double tMin = 0.0, vMin = 0.0, tMax = 0.0, vMax = 0.0;
     };
     std::vector<Running> running_;  // per member
+
+    // One combination: its values at the samples, its combined coefficients and widenings.
+    void Track(const SampleTable& table, std::span<const double> samples, const double* combined, const double* lifts);
 };
 
 }  // namespace kirvos

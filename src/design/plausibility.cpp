@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "design/governing_check.h"
 #include "project/project_model.h"
 
 namespace kirvos {
@@ -52,12 +53,7 @@ std::vector<PlausibilityWarning> PlausibilityWarnings(const KAIKKI_data& model, 
     }
 
     if (model.ResultsValid == 1) {
-        double highest = 0.0;
-        for (int i = 0; i < parts.Count(); ++i) highest = std::max(highest, parts.Real(i, PiirtoOsatVektori::kOverallUse));
-        const LiitosTulosVektori& connections = model.ConnectionResults;
-        for (int r = 0; r < connections.Count(); ++r) {
-            highest = std::max(highest, connections.Real(r, LiitosTulosVektori::kUtilisation));
-        }
+        const double highest = FindGoverningCheck(model).Utilisation;
         if (highest > kPlausibleUtilisation) {
             warnings.push_back({Kind::HighUtilisation, 0, 0, highest, kPlausibleUtilisation});
         }

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstddef>
 #include <cstdio>
+#include <span>
 #include <string>
 #include <utility>
 #include <vector>
@@ -13,6 +14,7 @@
 #include "design/connection_checks.h"
 #include "design/diaphragm_checks.h"
 #include "design/envelopes.h"
+#include "design/pass_results.h"
 #include "design/sheet_properties.h"
 #include "project/project_model.h"
 
@@ -102,7 +104,7 @@ struct EndCollector {
     // The same straight from the combined samples: the table's member order is the record order
     // of the end forces (ascending part, then member). The moment takes the "+ 0.0" of the record's
     // empty second slot, so a moment of -0.0 enters as 0.0 there as here.
-    void Collect(const SampleTable& table, const std::vector<double>& primary, const std::vector<double>& secondary) {
+    void Collect(const SampleTable& table, std::span<const double> primary, std::span<const double> secondary) {
         Clear();
         for (int m = 0; m < table.Members(); ++m) {
             const auto s0 = static_cast<std::size_t>(table.FirstSample(m));
@@ -173,8 +175,8 @@ SupportPlace PrepareSupportPlace(const KAIKKI_data& model, int partIndex, int j,
     return place;
 }
 
-void SupportChecks(KAIKKI_data& model, const SupportPlace& place, int number, int j, double x, const EndPlace& end,
-                   double correction, double modelReaction) {
+void SupportChecks(KAIKKI_data& model, PassResults& results, const SupportPlace& place, int number, int j, double x,
+                   const EndPlace& end, double correction, double modelReaction) {
     const double t = place.t;
     const double R = end.Reaction() + correction;
     const double V = std::max(std::fabs(end.shearRight), std::fabs(end.shearLeft));
@@ -198,38 +200,37 @@ void SupportChecks(KAIKKI_data& model, const SupportPlace& place, int number, in
         double reduced = std::max(std::fabs(M) - std::fabs(R) * e / 4.0, 0.0);
         if (M < 0.0) reduced = -reduced;
         const double rm = Ratio(reduced, Mr), rr = Ratio(R, Rr), rv = Ratio(V, Vr);
-        Store(model, number, Check::kSupportMoment, 0, x, rm * 100.0, reduced, Mr);
-        Store(model, number, Check::kSupportReaction, 0, x, rr * 100.0, R, Rr);
+        results.Design(number, Check::kSupportMoment, 0, x, rm * 100.0, reduced, Mr);
+        results.Design(number, Check::kSupportReaction, 0, x, rr * 100.0, R, Rr);
         // The national code's interactions: the sum of the two ratios up to 1.3.
         constexpr double kInteraction = 1.3;
-        Store(model, number, Check::kMomentReaction, 0, x, hasM && hasR ? 100.0 / kInteraction * (rm + rr) : 0.0,
+        results.Design(number, Check::kMomentReaction, 0, x, hasM && hasR ? 100.0 / kInteraction * (rm + rr) : 0.0,
               rm + rr, reduced, R);
-        Store(model, number, Check::kMomentShear, 0, x, hasM && hasV ? 100.0 / kInteraction * (rm + rv) : 0.0,
+        results.Design(number, Check::kMomentShear, 0, x, hasM && hasV ? 100.0 / kInteraction * (rm + rv) : 0.0,
               rm + rv, reduced, V);
     } else {
         const double rm = Ratio(M, Mr), rr = Ratio(R, Rr), rv = Ratio(V, Vr);
-        Store(model, number, Check::kSupportReaction, 0, x, rr * 100.0, R, Rr);
+        results.Design(number, Check::kSupportReaction, 0, x, rr * 100.0, R, Rr);
         SupportData support = place.support;
         support.ratio = rm * 100.0;
         // Moment and reaction up to the profile's limit, 1.25 without one (EN 1993-1-3 6.1.11 (6.28c)).
         const double limit = place.limit.At(&support);
-        Store(model, number, Check::kMomentReaction, 0, x,
+        results.Design(number, Check::kMomentReaction, 0, x,
               hasM && hasR && limit > 0.0 ? (rm + rr) * 100.0 / limit : 0.0, rm + rr, M, R);
         // EN 1993-1-3 6.1.10 (6.27) with N = 0 and no flange resistance Mf,Rd given by the profile:
         // M/MRd + (2 V/Vw,Rd - 1)^2 <= 1. Shear below half the resistance does not reduce the moment
         // resistance, and the moment alone is the support-moment check.
         const double shearTerm = rv >= 0.5 ? (2.0 * rv - 1.0) * (2.0 * rv - 1.0) : 0.0;
         const double sum = rm + shearTerm;
-        Store(model, number, Check::kMomentShear, 0, x, hasM && hasV && rv >= 0.5 ? sum * 100.0 : 0.0, sum, M, V,
+        results.Design(number, Check::kMomentShear, 0, x, hasM && hasV && rv >= 0.5 ? sum * 100.0 : 0.0, sum, M, V,
               hasM && hasV ? rv : 0.0);
     }
 
     // Fasteners to the support: the whole support's reaction, or the part's own uplift where one
     // sheet lifts off a support that presses down as a whole.
-    ConnectionRecord record(x, j);
     const double F0 = model.DiaphragmOn == 1 ? DiaphragmForce(model, x, kDiaphragmSupport, 3) : 0.0;
     const double F1 = (R < 0.0 && modelReaction > 0.0) ? R : modelReaction;
-    CheckConnection(model, place.fastening, F0, F1, record.reals, record.integers);
+    results.Connection(place.fastening, F0, F1, x, j);
 }
 
 // A joint: the plates meeting there and the fastening of each sheet part.
@@ -260,8 +261,13 @@ struct CombinationChecks::Pass {
     std::vector<PartEnds>& parts = ends.parts;
     const std::size_t& used = ends.used;
     std::vector<double> reactions, correction;
+    std::vector<std::pair<int, double>> factors;
 
-    explicit Pass(KAIKKI_data& m) : model(m) {
+    // The support and fastener results of the pass, stored into the model's tables as they come and
+    // at the end (Finish).
+    PassResults results;
+
+    explicit Pass(KAIKKI_data& m) : model(m), results(m) {
         supports = model.Spans.SupportCount();
         for (int j = 0; j < supports; ++j) supportX.push_back(model.Spans.SupportPosition(j));
         const DOFlukuvektori& cases = model.UltimateModel.Loads.LoadCases();
@@ -346,11 +352,10 @@ struct CombinationChecks::Pass {
     void ModelReactions(int combination) {
         reactions.assign(static_cast<std::size_t>(supports), 0.0);
         if (combination < 0 || combination >= model.UltimateCombinations.Count()) return;
-        const DOFlukuparivektori& factors = model.UltimateCombinations.Map(combination);
-        for (std::size_t c = 0; c < loadCases.size(); ++c) {
-            double factor = 0.0;
-            if (!factors.Find(loadCases[c], factor) || factor == 0.0) continue;
-            const double* r = reaction.data() + c * static_cast<std::size_t>(supports);
+        // The non-zero factors in the model's load case order, as the envelopes take them.
+        CombinationFactors(model.UltimateCombinations.Map(combination), loadCases, factors);
+        for (const auto& [c, factor] : factors) {
+            const double* r = reaction.data() + static_cast<std::size_t>(c) * static_cast<std::size_t>(supports);
             for (int j = 0; j < supports; ++j) reactions[static_cast<std::size_t>(j)] += factor * r[j];
         }
     }
@@ -452,8 +457,12 @@ void CombinationChecks::Pass::BuildLayout() {
 void CombinationChecks::Pass::Check(int combination) {
     ModelReactions(combination);
     // Every combination of a pass has its member ends at the same places; the layout read from
-    // the first is checked and reused.
-    if (!SameLayout()) BuildLayout();
+    // the first is checked and reused. Other places: the results kept for the old ones are stored.
+    if (!SameLayout()) {
+        if (layout.built) results.Finish();
+        BuildLayout();
+    }
+    results.Begin(combination);
     const Layout& l = layout;
     auto place = [&](const PlaceRef& r) -> const EndPlace& { return parts[r.part].places[r.place]; };
 
@@ -474,7 +483,7 @@ void CombinationChecks::Pass::Check(int combination) {
         if (index < 0) continue;
         for (const PlaceRef& r : l.partSupports[k]) {
             const std::size_t j = static_cast<std::size_t>(r.support);
-            SupportChecks(model, SupportPlaceOf(index, r.support), parts[k].number, r.support, supportX[j], place(r),
+            SupportChecks(model, results, SupportPlaceOf(index, r.support), parts[k].number, r.support, supportX[j], place(r),
                           correction[j], reactions[j]);
         }
     }
@@ -484,9 +493,7 @@ void CombinationChecks::Pass::Check(int combination) {
         const double F0 = model.DiaphragmOn == 1 ? DiaphragmForce(model, x, kDiaphragmJoint, 3) : 0.0;
         EndPosition& position = PositionAt(x);
         for (const PlaceRef& r : l.atJoint[n]) {
-            ConnectionRecord record(x, 0);
-            CheckConnection(model, JointFastening(position, l.partIndex[r.part]), F0, place(r).Reaction(),
-                            record.reals, record.integers);
+            results.Connection(JointFastening(position, l.partIndex[r.part]), F0, place(r).Reaction(), x, 0);
         }
     }
 
@@ -517,14 +524,18 @@ void CombinationChecks::Check(int combination, const VerhoKayratVektori& endForc
     pass_->Check(combination);
 }
 
-void CombinationChecks::Check(int combination, const SampleTable& table, const std::vector<double>& primary,
-                              const std::vector<double>& secondary) {
+void CombinationChecks::Check(int combination, const SampleTable& table, std::span<const double> primary,
+                              std::span<const double> secondary) {
     pass_->ends.Collect(table, primary, secondary);
     pass_->Check(combination);
 }
 
+void CombinationChecks::Finish() { pass_->results.Finish(); }
+
 void CheckCombination(KAIKKI_data& model, int combination, const VerhoKayratVektori& endForces) {
-    CombinationChecks(model).Check(combination, endForces);
+    CombinationChecks checks(model);
+    checks.Check(combination, endForces);
+    checks.Finish();
 }
 
 namespace {

@@ -28,11 +28,12 @@ public:
 
     int InsertPosition(const DOFalkio& record) const override;
 
-protected:
     // The utilisation as it is stored: 0 within kRoundOff of 0.
     static double WithoutRoundOff(double utilisation) {
         return utilisation < kRoundOff && utilisation > -kRoundOff ? 0.0 : utilisation;
     }
+
+protected:
 
     // Looks for the first record whose integer 0 equals integers[0] and for which matches(index)
     // holds. None: the new record is added unless kMaxResults are held. A match is replaced when

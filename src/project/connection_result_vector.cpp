@@ -16,12 +16,12 @@ int LiitosTulosVektori::StoreMax(const double* reals, const int* integers) {
     const int type = integers[kType];
     const bool placeType = type >= kSupportPlace && type <= kSeamPlace;
     auto matches = [&](int i) { return placeType && std::fabs(Real(i, kX) - stored[kX]) < kSamePlace; };
-    const bool outside = integers[kCheck] == kOutsideValidity;
     auto better = [&](int i) {
-        const bool storedOutside = Int(i, kCheck) == kOutsideValidity;
-        if (outside != storedOutside) return outside;
-        return stored[kCount] > Real(i, kCount) ||
-               (stored[kCount] == Real(i, kCount) && stored[kUtilisation] > Real(i, kUtilisation));
+        double existing[kRealFields];
+        int existingIntegers[kIntegerFields];
+        for (int f = 0; f < kRealFields; ++f) existing[f] = Real(i, f);
+        for (int f = 0; f < kIntegerFields; ++f) existingIntegers[f] = Int(i, f);
+        return Outranks(stored, integers, existing, existingIntegers);
     };
     return StoreWorst(stored, integers, matches, better);
 }

@@ -59,6 +59,17 @@ public:
     // another of its kind. A utilisation within kRoundOff of 0 is stored as 0.
     // reals: 7 values, integers: 5 values. Returns the stored record's position, or -1.
     int StoreMax(const double* reals, const int* integers);
+    // The order StoreMax keeps: whether a result (reals with its utilisation already taken through
+    // WithoutRoundOff, integers) replaces a stored result of the same place (its reals and integers):
+    // outside the validity range of its rule when the stored one is not; otherwise, of the same kind,
+    // more fasteners, or as many with a higher utilisation.
+    static bool Outranks(const double* reals, const int* integers, const double* stored, const int* storedIntegers) {
+        const bool outside = integers[kCheck] == kOutsideValidity;
+        const bool storedOutside = storedIntegers[kCheck] == kOutsideValidity;
+        if (outside != storedOutside) return outside;
+        return reals[kCount] > stored[kCount] ||
+               (reals[kCount] == stored[kCount] && reals[kUtilisation] > stored[kUtilisation]);
+    }
 };
 
 }  // namespace kirvos

@@ -52,6 +52,9 @@ public:
     // as 0. reals: 7 values, integers: 5 values.
     // Returns the stored record's position, or -1 when nothing was stored.
     int StoreMax(const double* reals, const int* integers);
+    // The order StoreMax keeps: whether a result (reals with its utilisation already taken through
+    // WithoutRoundOff, integers) replaces a stored result of the same part, kind and place (its reals).
+    static bool Outranks(const double* reals, const int* integers, const double* stored);
     // The same with the fields given by name (real 6 is 0). Inline: the checks store a result
     // for every place of every combination.
     int StoreMax(int part, int kind, int span, double x, double utilisation, double value, double second,

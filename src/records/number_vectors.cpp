@@ -3,6 +3,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>  // std::uint64_t
+#include <cstring>  // std::memcpy
 
 #include "records/field_parsing.h"
 #include "records/number_format.h"
@@ -119,8 +121,23 @@ bool DOFlukuparivektori::Identical(const DOFlukuparivektori& other) const {
 DOFlukupariJoukko::DOFlukupariJoukko(int capacity, int increment)
     : capacity_(capacity), increment_(increment) {}
 
+std::size_t DOFlukupariJoukko::Hash(const DOFlukuparivektori& map) {
+    std::size_t h = static_cast<std::size_t>(map.Count());
+    auto mix = [&h](std::uint64_t v) { h ^= v + 0x9e3779b97f4a7c15ULL + (h << 6) + (h >> 2); };
+    for (int i = 0; i < map.Count(); ++i) {
+        mix(static_cast<std::uint64_t>(static_cast<std::uint32_t>(map.KeyAt(i))));
+        const double value = map.ValueAt(i);
+        std::uint64_t bits = 0;
+        if (value != 0.0) std::memcpy(&bits, &value, sizeof bits);  // 0.0 and -0.0 alike
+        mix(bits);
+    }
+    return h;
+}
+
 int DOFlukupariJoukko::FindIdentical(const DOFlukuparivektori& map) const {
-    for (int i = 0; i < Count(); ++i) {
+    const auto it = byHash_.find(Hash(map));
+    if (it == byHash_.end()) return -1;
+    for (const int i : it->second) {
         if (maps_[static_cast<std::size_t>(i)].Identical(map)) return i;
     }
     return -1;
@@ -132,6 +149,7 @@ int DOFlukupariJoukko::AddUnique(const DOFlukuparivektori& map) {
     DOFlukuparivektori copy(20, 20);
     for (int i = 0; i < map.Count(); ++i) copy.Add(map.KeyAt(i), map.ValueAt(i));
     maps_.push_back(std::move(copy));
+    byHash_[Hash(maps_.back())].push_back(Count() - 1);
     return Count() - 1;
 }
 

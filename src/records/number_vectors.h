@@ -8,6 +8,7 @@
 
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 namespace kirvos {
@@ -109,7 +110,10 @@ public:
     int FindIdentical(const DOFlukuparivektori& map) const;
     // Clears target and copies stored map index into it: 0, or -2 when index is out of range.
     int Get(int index, DOFlukuparivektori& target) const;
-    void Clear() { maps_.clear(); }
+    void Clear() {
+        maps_.clear();
+        byHash_.clear();
+    }
 
     int Count() const { return static_cast<int>(maps_.size()); }
     int Capacity() const { return capacity_; }
@@ -117,9 +121,16 @@ public:
     const DOFlukuparivektori& Map(int index) const { return maps_[index]; }
 
 private:
+    // A hash under which identical maps (Identical: equal keys, equal values, 0.0 equal to -0.0)
+    // always meet.
+    static std::size_t Hash(const DOFlukuparivektori& map);
+
     int capacity_;
     int increment_;
     std::vector<DOFlukuparivektori> maps_;
+    // Indices of the stored maps by hash, ascending: a new map is compared only with those of its
+    // hash, not with every stored one (a calculation builds about a thousand combinations).
+    std::unordered_map<std::size_t, std::vector<int>> byHash_;
 };
 
 }  // namespace kirvos

@@ -142,7 +142,10 @@ void DesignWriter::WriteHead() {
     if (o_.ColourMode == 1) t.SetColour(TextColour::Navy);
     w_.Heading(w_.T(161, 1), 1);
     w_.Blank();
+    // The highest figure in red when a sheet part fails, as every result line above 100 %.
+    if (o_.ColourMode == 1 && highest > 100.0) t.SetColour(TextColour::Red);
     w_.Bold(FormatText("%s = %.1f %%", {w_.T(161, 2), highest}));
+    if (o_.ColourMode == 1) t.SetColour(TextColour::Navy);
     w_.Blank();
     w_.Line(FormatText("%s %s", {w_.T(161, 3), profileName}));
     w_.Blank();

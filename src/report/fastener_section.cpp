@@ -236,7 +236,8 @@ void FastenerWriter::Write() {
     w_.Heading(w_.T(181, 1), 1);
     w_.Target().SetColour(TextColour::Black);
     w_.Blank();
-    w_.Target().SetColour(head);
+    // The highest figure in red when a fastener fails, as every result line above 100 %.
+    w_.Target().SetColour(o_.ColourMode == 1 && highest > 100.0 ? TextColour::Red : head);
     w_.Bold(FormatText("%s = %.1f %%", {w_.T(181, 2), highest}));
     w_.Target().SetColour(TextColour::Black);
     w_.Blank();

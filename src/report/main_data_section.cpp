@@ -1,15 +1,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Main data of the report: designer and project information, the standard, the structure's design
 // basis (type, class, deflection limits, slope), the sheet length and mean weight, and the highest
-// utilisation.
+// utilisation of sheets and fasteners with the check that governs.
 #include <algorithm>
 #include <cmath>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "design/governing_check.h"
 #include "design/sheet_properties.h"
 #include "project/project_model.h"
+#include "report/check_names.h"
 #include "report/plausibility_text.h"
 #include "report/report_sections.h"
 #include "report/section_writer.h"
@@ -53,6 +55,34 @@ std::string ThicknessList(const KAIKKI_data& p, const SectionWriter& w) {
     }
     std::string text;
     for (const auto& [thickness, numbers] : groups) text += (text.empty() ? "" : ", ") + thickness + " (" + numbers + ")";
+    return text;
+}
+
+// The governing check in words: "Sheet part 2: support moment, Support B" or "Fasteners: pull-out
+// from the supporting member, Support B"; "" when nothing governs.
+std::string GoverningText(const KAIKKI_data& p, const SectionWriter& w, const GoverningCheck& governing) {
+    std::string what, check, place;
+    switch (governing.Source) {
+    case GoverningCheck::From::SheetPart: {
+        if (governing.Record < 0) return {};
+        what = FormatText("%s %d", {w.T(161, 4), p.SheetParts.Int(governing.Part, PiirtoOsatVektori::kNumber)});
+        check = DesignCheckText(p, kReportTexts, p.DesignResults.Int(governing.Record, MitoitusTulosVektori::kKind));
+        place = PlaceText(p, kReportTexts, DesignCheckPlace(p, governing.Record));
+        break;
+    }
+    case GoverningCheck::From::Fastener: {
+        const LiitosTulosVektori& r = p.ConnectionResults;
+        what = w.T(252, 16);
+        check = ConnectionCheckText(p, kReportTexts, r.Int(governing.Record, LiitosTulosVektori::kType),
+                                    r.Int(governing.Record, LiitosTulosVektori::kCheck));
+        place = PlaceText(p, kReportTexts, ConnectionCheckPlace(p, governing.Record));
+        break;
+    }
+    case GoverningCheck::From::Nothing: return {};
+    }
+    std::string text = what + ":";
+    if (!check.empty()) text += " " + check;
+    if (!place.empty()) text += (check.empty() ? " " : ", ") + place;
     return text;
 }
 
@@ -113,7 +143,6 @@ void WriteMainData(const KAIKKI_data* project, RichTextTarget* target, const Rep
     if (profile && profile->HasGroup(4))
         w.Line(FormatText("%s\t", {w.T(103, 9)}) + w.T(108, ProfileInt(profile, 4, 1)));
 
-    const PiirtoOsatVektori& parts = p.SheetParts;
     const SheetingWeight sheeting = MeanSheetWeight(p);
     w.Line(FormatText("%s\t%.0f mm", {w.T(110, 1), sheeting.Length}));
     if (sheeting.Known) w.Line(FormatText("%s\t%.2f kg/m2", {w.T(110, 2), sheeting.Weight}));
@@ -134,13 +163,19 @@ void WriteMainData(const KAIKKI_data* project, RichTextTarget* target, const Rep
         w.Line(FormatText("%s\t? %%", {w.T(103, 10)}));
         return;
     }
-    double highest = 0.0;
-    for (int i = 0; i < parts.Count(); ++i) highest = std::max(highest, parts.Real(i, PiirtoOsatVektori::kOverallUse));
-    const std::string utilisation = FormatText("%s\t%.1f %%", {w.T(103, 10), highest});
-    if (options.ColourMode == 1)
-        w.Coloured(utilisation, highest > 100.0 ? TextColour::Red : TextColour::Navy);
-    else
-        w.Line(utilisation);
+    // The figure the design window and the live verdict show: sheets and fasteners, whichever is
+    // higher, with what governs it.
+    const GoverningCheck governing = FindGoverningCheck(p);
+    const TextColour colour = governing.Utilisation > 100.0 ? TextColour::Red : TextColour::Navy;
+    auto line = [&](const std::string& text) {
+        if (options.ColourMode == 1)
+            w.Coloured(text, colour);
+        else
+            w.Line(text);
+    };
+    line(FormatText("%s\t%.1f %%", {w.T(103, 10), governing.Utilisation}));
+    if (const std::string what = GoverningText(p, w, governing); !what.empty())
+        line(FormatText("%s\t", {w.T(103, 14)}) + what);
 }
 
 }  // namespace kirvos

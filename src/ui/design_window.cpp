@@ -489,12 +489,12 @@ void TMitoitusFRM::InfoBTNClick() {
     if (target.isEmpty()) return;
     if (target.startsWith(QLatin1String("http://"), Qt::CaseInsensitive) ||
         target.startsWith(QLatin1String("https://"), Qt::CaseInsensitive)) {
-        mainForm_.Prompts().openUrl(QUrl(target));
+        mainForm_.OpenAddress(QUrl(target));
         return;
     }
     const QString folder = QFileInfo(QString::fromStdString(document_.Model().ProgramPath)).absolutePath();
     const QString path = QDir::isAbsolutePath(target) ? target : QDir(folder).filePath(target);
-    if (QFileInfo(path).isFile()) mainForm_.Prompts().openUrl(QUrl::fromLocalFile(path));
+    if (QFileInfo(path).isFile()) mainForm_.OpenDocument(path);
 }
 
 void TMitoitusFRM::OhjeBTNClick() { ShowHelpDocument(this, HelpDocument()); }

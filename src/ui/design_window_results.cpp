@@ -184,11 +184,12 @@ void TMitoitusFRM::CopyBTNClick(int view) {
 void TMitoitusFRM::CoveredWidthChange() {
     const double before = document_.Model().CoveredWidth;
     double width = before;
-    if (ParseField(coveredWidth_->text(), width, 0.0, ProjectInput::kCoveredWidthMax) != 0) {
+    const QString typed = coveredWidth_->text();
+    if (const int status = ParseField(typed, width, 0.0, ProjectInput::kCoveredWidthMax); status != 0) {
         coveredWidth_->setText(FormatNumber(before, 0));
         ShowInputMessage(this, QMessageBox::Question, document_.Text(111, 1),
-                         RangeMessage(document_.Text(443, kCoveredWidthLabel),
-                                      MillimetreRange(0.0, ProjectInput::kCoveredWidthMax)));
+                         RefusalMessage(document_, document_.Text(443, kCoveredWidthLabel), typed, status,
+                                        MillimetreRange(0.0, ProjectInput::kCoveredWidthMax)));
         return;
     }
     width = std::round(width);  // whole millimetres, as the project file keeps it

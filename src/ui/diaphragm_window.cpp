@@ -17,6 +17,7 @@
 
 #include "project/data_path.h"
 #include "ui/input_dialog_support.h"
+#include "ui/input_fields.h"
 #include "ui/main_form.h"
 #include "ui/program_windows.h"
 #include "ui/project_document.h"
@@ -203,9 +204,10 @@ int TLevyvaikutusFRM::Apply() {
     const int arrangement = index >= 0 ? index + 1 : arrangement_;
     double values[6] = {};
     for (int i = 0; i < 6; ++i) {
-        if (ParseField(edits_[i]->text(), values[i], kFields[i].min, kFields[i].max) != 0) {
+        if (const int status = ParseField(edits_[i]->text(), values[i], kFields[i].min, kFields[i].max); status != 0) {
             ShowInputMessage(this, QMessageBox::Question, document_.Text(111, 1),
-                             WithoutAccelerator(labels_[i + 1]->text()));
+                             RefusalMessage(document_, labels_[i + 1]->text(), edits_[i]->text(), status,
+                                            NumberRange(kFields[i].min, kFields[i].max, kFields[i].decimals)));
             edits_[i]->setFocus();
             edits_[i]->selectAll();
             return 0;

@@ -22,6 +22,7 @@
 #include "project/data_path.h"
 #include "ui/fastener_filter.h"
 #include "ui/input_dialog_support.h"
+#include "ui/input_fields.h"
 #include "ui/main_form.h"
 #include "ui/program_windows.h"
 #include "ui/project_document.h"
@@ -394,11 +395,11 @@ void TKiinnikeFRM::OpenLink(int place) {
     const QString target = tabs_[place].link->toolTip().trimmed();
     const QUrl url(target, QUrl::StrictMode);
     if (url.isValid() && (url.scheme() == QLatin1String("https") || url.scheme() == QLatin1String("http"))) {
-        mainForm_.Prompts().openUrl(url);
+        mainForm_.OpenAddress(url);
         return;
     }
     const std::string path = document_.Model().DataFilePath(target.toStdString());
-    if (DataFileExists(path)) mainForm_.Prompts().openUrl(QUrl::fromLocalFile(QString::fromStdString(path)));
+    if (DataFileExists(path)) mainForm_.OpenDocument(QString::fromStdString(path));
 }
 
 int TKiinnikeFRM::Apply() { return Store(StoreMode::Command); }
@@ -407,7 +408,8 @@ int TKiinnikeFRM::Store(StoreMode mode) {
     double thickness = 0.0;
     const int parsed = ParseField(thickness_->currentText(), thickness, kMinSupportThickness, kMaxSupportThickness);
     if (parsed != 0) {
-        ShowMessage(QMessageBox::Question, WithoutAccelerator(thicknessLabel_->text()));
+        ShowMessage(QMessageBox::Question, RefusalMessage(document_, thicknessLabel_->text(), thickness_->currentText(),
+                                                          parsed, MillimetreRange(kMinSupportThickness, kMaxSupportThickness)));
         return parsed;
     }
     const int support = ChosenProduct(kSupportPlace);

@@ -18,12 +18,6 @@ QComboBox* MakeNumberBox(QWidget* parent, const QString& objectName, const QStri
     return box;
 }
 
-QString RangeMessage(const QString& label, const QString& range) {
-    QString name = WithoutAccelerator(label).trimmed();
-    if (name.endsWith(QLatin1Char(':'))) name.chop(1);
-    return QStringLiteral("%1 = ? (%2)").arg(name.trimmed(), range);
-}
-
 namespace {
 
 QString FieldName(const QString& label) {

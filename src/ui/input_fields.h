@@ -18,10 +18,6 @@ class ProjectDocument;
 // typed stays as typed (no completion from the choices: "30" must not become "3000").
 QComboBox* MakeNumberBox(QWidget* parent, const QString& objectName, const QStringList& choices = {});
 
-// "<label> = ? (<range>)": the field's label without its keyboard accelerator and closing colon.
-//   RangeMessage("Support &width [mm]:", "50-999 mm")  ->  "Support width [mm] = ? (50-999 mm)"
-QString RangeMessage(const QString& label, const QString& range);
-
 // The message refusing a typed value: the field, what was typed, why, and the allowed range.
 //   RefusalMessage(document, "&Dead load [kN/m²]:", "-0.5", -2, "0-50")
 //     -> "Dead load [kN/m²] = -0.5 (allowed 0-50)"

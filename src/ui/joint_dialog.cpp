@@ -242,10 +242,10 @@ void TJatkosFRM::OkBTNClick() {
     for (int i : ReadingOrder(fields)) {
         const Field& field = fields[i];
         const double min = field.halfOf >= 0 ? values[field.halfOf] / 2 : field.min;
-        if (ParseField(fields_[i]->currentText(), values[i], min, field.max) != 0) {
+        if (const int status = ParseField(fields_[i]->currentText(), values[i], min, field.max); status != 0) {
             const QString range = QStringLiteral("%1 - %2").arg(Bound(field, min), Bound(field, field.max));
             ShowInputMessage(this, QMessageBox::Question, document_.Text(111, 1),
-                             RangeMessage(labels_[i]->text(), range));
+                             RefusalMessage(document_, labels_[i]->text(), fields_[i]->currentText(), status, range));
             fields_[i]->setFocus();
             return;
         }

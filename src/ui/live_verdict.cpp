@@ -3,12 +3,12 @@
 
 #include <QLabel>
 #include <QStatusBar>
-#include <QTimer>
 #include <QtConcurrent/QtConcurrentRun>
 
 #include <algorithm>
 
 #include "design/design_project.h"
+#include "design/governing_check.h"
 #include "design/plausibility.h"
 #include "project/project_model.h"
 #include "report/check_names.h"
@@ -59,16 +59,6 @@ LiveVerdict::LiveVerdict(ProjectDocument& document, QStatusBar& statusBar, QObje
     statusBar.addPermanentWidget(label_);
     pool_.setMaxThreadCount(1);
 
-    timer_ = new QTimer(this);
-    timer_->setSingleShot(true);
-    timer_->setInterval(kPause);
-    connect(timer_, &QTimer::timeout, this, [this] {
-        if (running_) {
-            pending_ = true;
-        } else {
-            Start();
-        }
-    });
     connect(&document_, &ProjectDocument::inputChanged, this, &LiveVerdict::InputChanged);
     connect(&watcher_, &QFutureWatcherBase::finished, this, &LiveVerdict::RunFinished);
     label_->setToolTip(document_.Text(212, 2));
@@ -88,7 +78,6 @@ void LiveVerdict::SetEnabled(bool on) {
     // What was shown before it was switched off belongs to an input that may have changed since.
     if (on) SetStyle(!Current());
     if (!on) {
-        timer_->stop();
         pending_ = false;
         if (running_) cancel_->store(true);
         return;
@@ -111,22 +100,20 @@ bool LiveVerdict::Current() const { return anyShown_ && shown_.Revision == docum
 
 void LiveVerdict::InputChanged() {
     if (!enabled_) return;
-    // A run of input that no longer stands is of no use.
-    if (running_) cancel_->store(true);
     SetStyle(true);
-    const bool quiet = !running_ && !timer_->isActive() && (!sinceStart_.isValid() || sinceStart_.elapsed() >= kPause);
-    if (quiet) {
-        Start();
-    } else {
-        timer_->start();
+    if (running_) {
+        // A run of input that no longer stands is of no use: it stops, and the input as it stands
+        // then is run when it has returned.
+        cancel_->store(true);
+        pending_ = true;
+        return;
     }
+    Start();
 }
 
 void LiveVerdict::Start() {
-    timer_->stop();
     pending_ = false;
     running_ = true;
-    sinceStart_.start();
     cancel_ = std::make_shared<std::atomic<bool>>(false);
     const std::uint64_t revision = document_.InputRevision();
     std::shared_ptr<KAIKKI_data> work(document_.MakeWorkingCopy());
@@ -144,24 +131,15 @@ void LiveVerdict::Start() {
         }
         if (outcome.Status == kDesignComplete) {
             verdict.Designed = true;
-            const PiirtoOsatVektori& parts = work->SheetParts;
-            const int governing = parts.GoverningPart();
-            if (governing >= 0) {
-                verdict.Utilisation = std::max(0.0, parts.Real(governing, PiirtoOsatVektori::kOverallUse));
-                verdict.Check = FromUtf8(parts.Text(governing, PiirtoOsatVektori::kCheckName)).trimmed();
-            }
-            // The fasteners count as in the design window's overall figures: a fastener that
-            // governs is the verdict.
-            const LiitosTulosVektori& connections = work->ConnectionResults;
-            int fastener = -1;
-            for (int r = 0; r < connections.Count(); ++r) {
-                const double use = connections.Real(r, LiitosTulosVektori::kUtilisation);
-                if (use > verdict.Utilisation) {
-                    verdict.Utilisation = use;
-                    fastener = r;
-                }
-            }
-            if (fastener >= 0) {
+            // Counted as the design window's overall figures count: a fastener that governs is
+            // the verdict.
+            const GoverningCheck governing = FindGoverningCheck(*work);
+            verdict.Utilisation = governing.Utilisation;
+            if (governing.Source == GoverningCheck::From::SheetPart) {
+                verdict.Check = FromUtf8(work->SheetParts.Text(governing.Part, PiirtoOsatVektori::kCheckName)).trimmed();
+            } else if (governing.Source == GoverningCheck::From::Fastener) {
+                const LiitosTulosVektori& connections = work->ConnectionResults;
+                const int fastener = governing.Record;
                 const std::string check = ConnectionCheckText(*work, 1, connections.Int(fastener, LiitosTulosVektori::kType),
                                                               connections.Int(fastener, LiitosTulosVektori::kCheck));
                 const std::string place = PlaceText(*work, 1, ConnectionCheckPlace(*work, fastener));

@@ -9,15 +9,14 @@
 //
 // It is the Design button's calculation (DesignProject, with the thickness search where a part's
 // thickness is left open) run on a working copy of the project on a worker thread; the project, its
-// results and ResultsValid are never touched. Changes are debounced: a change after a quiet spell
-// starts a run at once, further changes within kPause ms of a run's start wait until kPause ms
-// after the last of them, so a burst of changes costs one run. A run whose input has been changed
-// meanwhile is stopped, and its verdict is never shown. A verdict that does not belong to the input
-// as it stands (until the new one arrives, or while the verdict was switched off) is shown in
-// italics.
+// results and ResultsValid are never touched. A change starts a run at once; a change during a run
+// stops that run (it stops within a few load combinations) and a run for the input as it then
+// stands starts as soon as the stopped one has returned, so the verdict follows the last change of
+// a burst by one run and a burst of changes shows one verdict. A stopped run's verdict is never
+// shown. A verdict that does not belong to the input as it stands (until the new one arrives, or
+// while the verdict was switched off) is shown in italics.
 
 #include <QObject>
-#include <QElapsedTimer>
 #include <QFutureWatcher>
 #include <QString>
 #include <QThreadPool>
@@ -28,7 +27,6 @@
 
 class QLabel;
 class QStatusBar;
-class QTimer;
 
 namespace kirvos {
 
@@ -38,8 +36,6 @@ class LiveVerdict : public QObject {
     Q_OBJECT
 
 public:
-    // How long changes must pause before a run, ms.
-    static constexpr int kPause = 200;
     // Colour bands of the highest utilisation, %.
     static constexpr double kComfortable = 90.0;
     static constexpr double kLimit = 100.0;
@@ -86,17 +82,15 @@ private:
 
     ProjectDocument& document_;
     QLabel* label_ = nullptr;
-    QTimer* timer_ = nullptr;
     QThreadPool pool_;  // one worker of its own, beside the program's other background work
     QFutureWatcher<Verdict> watcher_;
     std::shared_ptr<std::atomic<bool>> cancel_;
-    QElapsedTimer sinceStart_;  // since the last run was started
     Verdict shown_;
     QString colour_;
     bool anyShown_ = false;
     bool enabled_ = true;
     bool running_ = false;
-    bool pending_ = false;  // the pause ended during a run: start again when it is over
+    bool pending_ = false;  // the input changed during a run: start again when it has returned
 };
 
 }  // namespace kirvos

@@ -37,6 +37,7 @@
 
 #include "project/data_file_checks.h"
 #include "ui/help_key.h"
+#include "ui/dialog_places.h"
 #include "ui/live_verdict.h"
 #include "ui/program_windows.h"
 #include "ui/project_document.h"
@@ -337,6 +338,8 @@ void TMainForm::CreateWindows(const std::vector<WindowEntry>& windows) {
         } else {
             window->setParent(this, window->windowFlags() | Qt::Dialog);
             for (MainCommand command : entry.commands) commandWindows_[command] = window;
+            if (dialogPlaces_ == nullptr) dialogPlaces_ = new DialogPlaces(this, [this] { return showWelcome_; });
+            dialogPlaces_->Watch(*window);
         }
     }
 }

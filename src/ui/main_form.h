@@ -35,6 +35,8 @@ class QUrl;
 namespace kirvos {
 
 class DOFvektori;
+class DialogPlaces;
+class HelpWindow;
 class LiveVerdict;
 class ProjectDocument;
 class TWelcomeFRM;
@@ -139,7 +141,15 @@ public:
     void RefreshWindows();
     void SetSpeedBarVisible(bool visible);
     void ShowHelp(int document);
+    // A document of the program folder (a help page, product information) handed to the desktop;
+    // an HTML page the desktop cannot open is shown in the program's help window, anything else
+    // that cannot be opened is said.
+    void OpenDocument(const QString& path);
+    // An address on the web handed to the desktop; said when no browser takes it.
+    void OpenAddress(const QUrl& url);
     void LogoClick();
+    // Tools: 1 a calculator (the language file's, else the first installed of the known ones),
+    // 2 the designer's notes file in the desktop's text editor (else the language file's editor).
     void StartTool(int textNumber);
     void ApplyLanguage();
     void UpdateCaption();
@@ -198,6 +208,8 @@ private:
     QToolBar* speedBar_ = nullptr;
     QLabel* statusPanels_[3] = {};
     QToolButton* logo_ = nullptr;
+    HelpWindow* helpWindow_ = nullptr;  // made when the desktop first cannot open a help page
+    DialogPlaces* dialogPlaces_ = nullptr;  // where the modal windows were last closed
     QTimer* hintTimer_ = nullptr;
     QMenu* fileMenu_ = nullptr;
     QMenu* recentMenu_ = nullptr;

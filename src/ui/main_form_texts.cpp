@@ -4,6 +4,7 @@
 
 #include <QAction>
 #include <QDir>
+#include <QFileInfo>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
@@ -12,9 +13,13 @@
 #include <QUrl>
 
 #include "project/data_path.h"
+#include "ui/desktop_tools.h"
+#include "ui/dialog_places.h"
+#include "ui/help_window.h"
 #include "ui/live_verdict.h"
 #include "ui/main_form.h"
 #include "ui/project_document.h"
+#include "ui/qt_translations.h"
 #include "ui/ui_text.h"
 
 namespace kirvos {
@@ -86,6 +91,8 @@ constexpr int kLogoHint = 15;
 
 void TMainForm::ApplyLanguage() {
     const ProjectDocument& document = *document_;
+    // Qt's own texts (message box buttons, file dialogs) follow the interface language too.
+    UseQtTranslations(QtTranslationLocale(document.Model(), document.Model().UiLanguage));
     for (const TextPlace& place : kMenuTexts) {
         if (auto* menu = menuBar()->findChild<QMenu*>(QLatin1String(place.name))) {
             menu->setTitle(document.Text(place.group, place.n));
@@ -111,6 +118,7 @@ void TMainForm::ApplyLanguage() {
     UpdateLanguageMenu();
     UpdateUndoTexts();
     liveVerdict_->ApplyLanguage();
+    if (helpWindow_ != nullptr) helpWindow_->ApplyLanguage();
     for (ProgramWindow* window : ProgramWindows()) window->ApplyLanguage();
 }
 
@@ -130,6 +138,8 @@ void TMainForm::OpenCommand(MainCommand command) {
     // A window never opens over a value typed elsewhere that is neither stored nor refused: the
     // design, for one, must see what the input windows show.
     if (!document_->CommitPendingEdits()) return;
+    // Where the user last closed it (the user's settings; not in tests).
+    if (dialogPlaces_ != nullptr) dialogPlaces_->Restore(*window);
     prompts_.modal(*window);
     // What the windows changed is already refreshed through the document; the main window's own
     // state follows the project.
@@ -157,7 +167,26 @@ void TMainForm::ShowHelp(int number) {
                     FormatText(document_->Text(310, 6), document_->Text(304, 1)));
         return;
     }
-    prompts_.openUrl(QUrl::fromLocalFile(QString::fromStdString(path)));
+    OpenDocument(QString::fromStdString(path));
+}
+
+void TMainForm::OpenDocument(const QString& path) {
+    if (prompts_.openUrl(QUrl::fromLocalFile(path))) return;
+    // No browser, or no desktop session: the help pages are simple HTML the program shows itself.
+    const QString suffix = QFileInfo(path).suffix().toLower();
+    if (suffix == QLatin1String("html") || suffix == QLatin1String("htm")) {
+        if (helpWindow_ == nullptr) helpWindow_ = new HelpWindow(*document_, this);
+        helpWindow_->ShowPage(path);
+        return;
+    }
+    ShowMessage(QMessageBox::Information, document_->Text(111, 1),
+                FormatText(document_->Text(317, 7), QDir::toNativeSeparators(path)));
+}
+
+void TMainForm::OpenAddress(const QUrl& url) {
+    if (prompts_.openUrl(url)) return;
+    ShowMessage(QMessageBox::Information, document_->Text(111, 1),
+                FormatText(document_->Text(317, 7), url.toDisplayString()));
 }
 
 void TMainForm::LogoClick() {
@@ -165,7 +194,7 @@ void TMainForm::LogoClick() {
     const QString target = document_->Text(305, 1).trimmed();
     const QUrl url(target, QUrl::StrictMode);
     if (url.isValid() && (url.scheme() == QLatin1String("https") || url.scheme() == QLatin1String("http"))) {
-        prompts_.openUrl(url);
+        OpenAddress(url);
         return;
     }
     const std::string path = document_->Model().DataFilePath(target.toStdString());
@@ -173,15 +202,31 @@ void TMainForm::LogoClick() {
         ShowMessage(QMessageBox::Information, document_->Text(111, 1), FormatText(document_->Text(310, 6), target));
         return;
     }
-    prompts_.openUrl(QUrl::fromLocalFile(QString::fromStdString(path)));
+    OpenDocument(QString::fromStdString(path));
 }
 
 void TMainForm::StartTool(int textNumber) {
-    // The program is named by the language file and started by name, never through a shell.
-    const QString program = document_->Text(307, textNumber).trimmed();
-    if (program.isEmpty() || !prompts_.startProgram(program)) {
-        ShowMessage(QMessageBox::Information, document_->Text(111, 1), FormatText(document_->Text(310, 1), program));
+    // Programs are looked for on PATH and started by their path, never through a shell.
+    const QString named = document_->Text(307, textNumber).trimmed();
+    if (textNumber == 1) {
+        const QStringList calculators = QStringList{named} + KnownCalculators();
+        const QString program = FindInstalledProgram(calculators);
+        if (program.isEmpty() || !prompts_.startProgram(program)) {
+            QStringList known = KnownCalculators();
+            if (!named.isEmpty() && !known.contains(named)) known.prepend(named);
+            ShowMessage(QMessageBox::Information, document_->Text(111, 1),
+                        FormatText(document_->Text(317, 5), known.join(QStringLiteral(", "))));
+        }
+        return;
     }
+    // The notes file in the editor the desktop opens text files with; without one, the language
+    // file's editor on its own.
+    const QString notes = NotesFile();
+    if (!notes.isEmpty() && prompts_.openUrl(QUrl::fromLocalFile(notes))) return;
+    const QString editor = FindInstalledProgram({named});
+    if (!editor.isEmpty() && prompts_.startProgram(editor)) return;
+    ShowMessage(QMessageBox::Information, document_->Text(111, 1),
+                FormatText(document_->Text(317, 6), QDir::toNativeSeparators(notes.isEmpty() ? named : notes)));
 }
 
 }  // namespace kirvos

@@ -15,6 +15,7 @@
 
 #include "project/factor_ranges.h"
 #include "ui/input_dialog_support.h"
+#include "ui/input_fields.h"
 #include "ui/project_document.h"
 #include "ui/ui_text.h"
 
@@ -239,9 +240,15 @@ int TVarmuusKerroinFRM::ReadValues() {
         const QTableWidgetItem* item = grid->item(cell.row, cell.column);
         const FactorRange range = PartialFactorRange(cell.factor);
         double value = 0.0;
-        if (item == nullptr || ParseField(item->text(), value, range.min, range.max) != 0) {
+        const QString typed = item != nullptr ? item->text() : QString();
+        if (const int status = ParseField(typed, value, range.min, range.max); status != 0) {
+            // The factor is named by its row and column: "Fasteners, γM2 = 0,05 (allowed 0.10 - 10.00)".
+            QString row = grid->verticalHeaderItem(cell.row)->text().trimmed();
+            if (row.endsWith(QLatin1Char(':'))) row.chop(1);
+            const QTableWidgetItem* column = grid->horizontalHeaderItem(cell.column);
+            const QString name = column != nullptr ? row + QStringLiteral(", ") + column->text().trimmed() : row;
             ShowInputMessage(this, QMessageBox::Question, document_.Text(111, 1),
-                             grid->verticalHeaderItem(cell.row)->text());
+                             RefusalMessage(document_, name, typed, status, NumberRange(range.min, range.max, 2)));
             pages_->setCurrentIndex(cell.grid);
             grid->setFocus();
             grid->setCurrentCell(cell.row, cell.column);

@@ -17,6 +17,7 @@
 #include "project/input_messages.h"
 #include "project/snow_shape_factor.h"
 #include "ui/input_dialog_support.h"
+#include "ui/input_fields.h"
 #include "ui/project_data_window.h"
 #include "ui/project_document.h"
 #include "ui/ui_text.h"
@@ -134,11 +135,25 @@ void TPaatiedotFRM::ListChange() {
     if (!busy_) Refill(false);
 }
 
-void TPaatiedotFRM::Refuse(const QString& caption, const QLabel* label, QWidget* field) {
-    ShowInputMessage(this, QMessageBox::Question, caption, WithoutAccelerator(label->text()));
+void TPaatiedotFRM::Refuse(const QLabel* label, QComboBox* field, int status, const QString& range) {
+    QString name = WithoutAccelerator(label->text()).trimmed();
+    QString typed = field->currentText().trimmed();
+    QString allowed = range;
+    // A limit is typed as the divisor of the length L, after a label ending in "L/": the message
+    // names it whole, "Cantilever deflection limit = L/30 (allowed L/50 - L/1000)".
+    if (name.endsWith(QLatin1String("L/"))) {
+        name.chop(2);
+        name = name.trimmed();
+        if (name.endsWith(QLatin1Char('='))) name.chop(1);
+        if (!typed.isEmpty()) typed.prepend(QLatin1String("L/"));
+        const qsizetype dash = range.indexOf(QLatin1Char('-'));
+        allowed = QStringLiteral("L/%1 - L/%2").arg(range.left(dash).trimmed(), range.mid(dash + 1).trimmed());
+    }
+    ShowInputMessage(this, QMessageBox::Question, document_.Text(111, 1),
+                     RefusalMessage(document_, name, typed, status, allowed));
     pages_->setCurrentIndex(0);
     field->setFocus();
-    if (auto* box = qobject_cast<QComboBox*>(field)) box->lineEdit()->selectAll();
+    field->lineEdit()->selectAll();
 }
 
 int TPaatiedotFRM::Apply() {
@@ -149,24 +164,23 @@ int TPaatiedotFRM::Apply() {
         for (const std::string& line : GridLines(grid)) input_.UserData.AppendLine(group, line);
     }
 
-    const QString caption = document_.Text(111, 1);
     const int type = type_->currentIndex();
     const int mode = type == kOwnStructure ? kOwnLimitMode : limitMode_->currentIndex();
     double ownLimit = input_.OwnDeflectionLimit;
     if (mode == kOwnLimitMode) {
         if (const int status = ParseField(ownLimit_->currentText(), ownLimit, 50.0, 1000.0); status != 0) {
-            Refuse(caption, limitLabel_, ownLimit_);
+            Refuse(limitLabel_, ownLimit_, status, NumberRange(50.0, 1000.0, 0));
             return status;
         }
     }
     double threshold = 0.0;
     if (const int status = ParseField(threshold_->currentText(), threshold, 0.0, 1000.0); status != 0) {
-        Refuse(caption, thresholdLabel_, threshold_);
+        Refuse(thresholdLabel_, threshold_, status, MillimetreRange(0.0, 1000.0));
         return status;
     }
     double cantileverLimit = 0.0;
     if (const int status = ParseField(cantileverLimit_->currentText(), cantileverLimit, 50.0, 1000.0); status != 0) {
-        Refuse(caption, cantileverLimitLabel_, cantileverLimit_);
+        Refuse(cantileverLimitLabel_, cantileverLimit_, status, NumberRange(50.0, 1000.0, 0));
         return status;
     }
     double slope = 0.0;
@@ -175,7 +189,7 @@ int TPaatiedotFRM::Apply() {
         const QString text = slope_->currentText();
         const qsizetype bracket = text.lastIndexOf(QLatin1Char('('));
         if (const int status = ParseField(bracket >= 0 ? text.left(bracket) : text, slope, 0.0, 90.0); status != 0) {
-            Refuse(text, slopeLabel_, slope_);
+            Refuse(slopeLabel_, slope_, status, NumberRange(0.0, 90.0, 0));
             return status;
         }
     }

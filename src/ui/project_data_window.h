@@ -69,8 +69,9 @@ private:
     // Rows of grid as UserData lines, an empty cell as a blank.
     std::vector<std::string> GridLines(const QTableWidget* grid) const;
     void FillGrid(QTableWidget* grid, int group);
-    // Reports a refused entry: the label's caption in a question box.
-    void Refuse(const QString& caption, const QLabel* label, QWidget* field);
+    // Refuses what is typed into field: the message names the field by its label, the text typed,
+    // "not a number" (status -1) and the allowed range; the field gets the focus.
+    void Refuse(const QLabel* label, QComboBox* field, int status, const QString& range);
 
     ProjectDocument& document_;
     ProjectInput input_;

@@ -13,6 +13,7 @@
 #include <QVBoxLayout>
 
 #include "ui/input_dialog_support.h"
+#include "ui/input_fields.h"
 #include "ui/project_document.h"
 #include "ui/ui_text.h"
 
@@ -158,8 +159,9 @@ bool TLumikuormaFRM::eventFilter(QObject* watched, QEvent* event) {
 
 void TLumikuormaFRM::OkBTNClick() {
     double value = 0.0;
-    if (ParseField(edit_->text(), value, 0.0, kMaxSnowLoad) != 0) {
-        ShowInputMessage(this, QMessageBox::Question, document_.Text(111, 1), WithoutAccelerator(snowLabel_->text()));
+    if (const int status = ParseField(edit_->text(), value, 0.0, kMaxSnowLoad); status != 0) {
+        ShowInputMessage(this, QMessageBox::Question, document_.Text(111, 1),
+                         RefusalMessage(document_, snowLabel_->text(), edit_->text(), status, NumberRange(0.0, kMaxSnowLoad, 0)));
         edit_->setFocus();
         edit_->selectAll();
         return;

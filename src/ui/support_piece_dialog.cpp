@@ -95,11 +95,14 @@ void TTukipalaFRM::TypeChanged() {
 void TTukipalaFRM::OkBTNClick() {
     const int type = std::max(types_->currentRow(), 0);
     double length = 0.0;
-    if (type == kLongPiece && ParseField(length_->currentText(), length, kMinLongPiece, kMaxLongPiece) != 0) {
-        ShowInputMessage(this, QMessageBox::Question, document_.Text(111, 1),
-                         RangeMessage(lengthLabel_->text(), MillimetreRange(kMinLongPiece, kMaxLongPiece)));
-        length_->setFocus();
-        return;
+    if (type == kLongPiece) {
+        if (const int status = ParseField(length_->currentText(), length, kMinLongPiece, kMaxLongPiece); status != 0) {
+            ShowInputMessage(this, QMessageBox::Question, document_.Text(111, 1),
+                             RefusalMessage(document_, lengthLabel_->text(), length_->currentText(), status,
+                                            MillimetreRange(kMinLongPiece, kMaxLongPiece)));
+            length_->setFocus();
+            return;
+        }
     }
     edit_.PieceLength = type == kLongPiece ? length : 0.0;
     edit_.PieceType = type;

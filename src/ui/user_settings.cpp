@@ -11,6 +11,8 @@ namespace {
 constexpr const char* kLanguage = "Language/Interface";
 constexpr const char* kAskLanguage = "Language/AskAtStart";
 constexpr const char* kGeometry = "MainWindow/Geometry";
+// One key a dialog: "Dialogs/TMitoitusFRM".
+constexpr const char* kDialogs = "Dialogs/";
 
 }  // namespace
 
@@ -38,6 +40,16 @@ QByteArray MainWindowGeometry() {
 
 void SetMainWindowGeometry(const QByteArray& geometry) {
     QSettings().setValue(QLatin1String(kGeometry), geometry);
+}
+
+QByteArray DialogGeometry(const QString& dialog) {
+    if (dialog.isEmpty()) return {};
+    return QSettings().value(QLatin1String(kDialogs) + dialog).toByteArray();
+}
+
+void SetDialogGeometry(const QString& dialog, const QByteArray& geometry) {
+    if (dialog.isEmpty()) return;
+    QSettings().setValue(QLatin1String(kDialogs) + dialog, geometry);
 }
 
 }  // namespace kirvos::user_settings

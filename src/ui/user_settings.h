@@ -1,11 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The desktop program's choices of the user that are no project data: the interface language, whether
-// the welcome window asks for it at every start, and the main window's place and size. They live in
+// the welcome window asks for it at every start, and the places and sizes of the main window and the
+// dialogs. They live in
 // the program's QSettings file, which for the program (organisation and application "kirvos") is
 // $XDG_CONFIG_HOME/kirvos/kirvos.conf, beside the user's user.dat and defaults.dat.
 
 #include <QByteArray>
+#include <QString>
 
 namespace kirvos::user_settings {
 
@@ -20,5 +22,10 @@ void SetAskLanguageAtStart(bool ask);
 // The main window's geometry as QWidget::saveGeometry wrote it; empty when none was kept.
 QByteArray MainWindowGeometry();
 void SetMainWindowGeometry(const QByteArray& geometry);
+
+// Where a dialog (by its object name) was last closed, as QWidget::saveGeometry wrote it; empty when
+// it was never closed.
+QByteArray DialogGeometry(const QString& dialog);
+void SetDialogGeometry(const QString& dialog, const QByteArray& geometry);
 
 }  // namespace kirvos::user_settings

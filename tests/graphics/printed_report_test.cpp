@@ -83,8 +83,12 @@ TEST_F(PrintedExample, PagesCarryTheHeaderAndPaintAlikeOnEveryDevice) {
         EXPECT_TRUE(text.startsWith(QStringLiteral("KIRVOS\nDesign of profiled steel sheeting"))) << page;
     }
 
-    // Ink per row band of the first page at both resolutions: the rows with ink coincide.
-    auto inkRows = [&](double dpi) {
+    // The rows of the first page that carry ink, in pixels of 96 per inch, at both resolutions: every
+    // inked row of one has ink within a pixel in the other. (Any grey counts as ink: a hairline is a
+    // pale grey row on a coarse device. A glyph's antialiased edge may reach a fraction of a pixel
+    // further on a fine one, hence the pixel of slack; a layout that followed the device would move
+    // whole lines by more.)
+    auto inkRows = [&](double dpi, bool shifted = false) {
         const double scale = dpi / 96.0;
         QImage image(static_cast<int>(std::lround(794 * scale)), static_cast<int>(std::lround(1123 * scale)),
                      QImage::Format_RGB32);
@@ -93,30 +97,37 @@ TEST_F(PrintedExample, PagesCarryTheHeaderAndPaintAlikeOnEveryDevice) {
         image.setDotsPerMeterY(dotsPerMetre);
         image.fill(Qt::white);
         QPainter painter(&image);
+        if (shifted) painter.translate(0.0, 3.0 * scale);
         report.PaintPage(painter, 0);
         painter.end();
-        std::vector<bool> rows(1123 / 8, false);  // bands of 8 pixels of 96 per inch
+        std::vector<bool> rows(1123, false);
         for (int y = 0; y < image.height(); ++y) {
             const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
             for (int x = 0; x < image.width(); ++x)
-                if (qGray(line[x]) < 128) {
-                    const std::size_t band = static_cast<std::size_t>(y / scale / 8.0);
-                    if (band < rows.size()) rows[band] = true;
+                if (qGray(line[x]) < 224) {
+                    const std::size_t row = static_cast<std::size_t>(y / scale);
+                    if (row < rows.size()) rows[row] = true;
                     break;
                 }
         }
         return rows;
     };
+    // Rows inked in one and not within a pixel in the other.
+    auto unmatched = [](const std::vector<bool>& a, const std::vector<bool>& b) {
+        int count = 0;
+        for (std::size_t i = 0; i < a.size(); ++i) {
+            const bool near = b[i] || (i > 0 && b[i - 1]) || (i + 1 < b.size() && b[i + 1]);
+            count += a[i] && !near ? 1 : 0;
+        }
+        return count;
+    };
     const std::vector<bool> screen = inkRows(96.0);
     const std::vector<bool> print = inkRows(300.0);
-    int differ = 0;
-    int inked = 0;
-    for (std::size_t i = 0; i < screen.size(); ++i) {
-        differ += screen[i] != print[i] ? 1 : 0;
-        inked += screen[i] ? 1 : 0;
-    }
-    EXPECT_GT(inked, 40);
-    EXPECT_LE(differ, 4);  // a band at an edge of a line may tip either way
+    EXPECT_GT(std::count(screen.begin(), screen.end(), true), 300);
+    EXPECT_EQ(unmatched(screen, print), 0);
+    EXPECT_EQ(unmatched(print, screen), 0);
+    // The comparison sees a page moved by 3 pixels.
+    EXPECT_GT(unmatched(inkRows(300.0, true), screen), 20);
 }
 
 // The pages are the same whatever font the machine's desktop offers: the report chooses its own

@@ -135,5 +135,21 @@ TEST(DOFlukupariJoukko, StoresEachDistinctMapOnce) {
     EXPECT_EQ(set.AddUnique(a), 0);
 }
 
+// A relieved span's factor may come out as -0.0 (a negative factor times 0): equal to 0.0, so the
+// map is the same combination; a copy of the set finds what the set finds.
+TEST(DOFlukupariJoukko, NegativeZeroIsZeroAndCopiesFindAlike) {
+    DOFlukupariJoukko set(20, 20);
+    EXPECT_EQ(set.AddUnique(Combination({{1, 1.35}, {201, 0.0}})), 0);
+    EXPECT_EQ(set.AddUnique(Combination({{1, 1.35}, {201, -0.0}})), -1);
+    EXPECT_EQ(set.FindIdentical(Combination({{1, 1.35}, {201, -0.0}})), 0);
+    for (int i = 0; i < 300; ++i) set.AddUnique(Combination({{1, 1.35}, {101, 0.01 * i}}));
+    EXPECT_EQ(set.Count(), 301);
+    const DOFlukupariJoukko copy = set;
+    for (int i = 0; i < 300; i += 37) {
+        EXPECT_EQ(copy.FindIdentical(Combination({{1, 1.35}, {101, 0.01 * i}})), i + 1) << i;
+        EXPECT_EQ(set.FindIdentical(Combination({{1, 1.35}, {101, 0.01 * i}})), i + 1) << i;
+    }
+}
+
 }  // namespace
 }  // namespace kirvos

@@ -151,13 +151,65 @@ TEST(ReportSections, MainDataSlopeRatioFileNameAndWeight) {
     EXPECT_TRUE(HasLine(doc, "Sheet length\t12660 mm"));
     EXPECT_FALSE(HasLineStartingWith(doc, "Mean sheet weight"));
 
-    // No sheet parts at all: length 0 and no weight (rather than a division by zero).
+    // No sheet parts and no fastener results at all: length 0 and no weight (rather than a division
+    // by zero), and nothing that governs.
     p->SheetParts.Clear();
+    p->ConnectionResults.Clear();
     WriteMainData(p.get(), &doc, PrintOptions(1));
     EXPECT_TRUE(HasLine(doc, "Sheet length\t0 mm"));
     EXPECT_FALSE(HasLineStartingWith(doc, "Mean sheet weight"));
     EXPECT_EQ(doc.Paragraphs().back().Runs[0].Colour, TextColour::Navy);
     EXPECT_EQ(doc.Lines().back(), "Highest utilisation\t0.0 %");
+}
+
+// The highest utilisation on the first page is the design's, sheets and fasteners alike, red above
+// 100 %, with the check that governs it; the fastener section's own highest figure is red above
+// 100 % too.
+TEST(ReportSections, MainDataHighestUtilisationCountsSheetsAndFasteners) {
+    struct Case {
+        const char* name;
+        double partsAtMost;    // every sheet part's overall figure cut to this, % (0: as the fixture)
+        double supportScrew;   // the fastener at support B, %
+        const char* highest;   // the main data's lines
+        const char* governing;
+        TextColour colour;
+        const char* fastenerHead;  // the fastener section's first bold line
+    };
+    const Case cases[] = {
+        {"a sheet part governs", 0, 101.5, "Highest utilisation\t110.0 %",
+         "Governing check\tSheet part 3: Lateral deflection of the diaphragm under W2, Whole sheeting", TextColour::Red,
+         "[b,red]Highest utilisation of the fasteners = 101.5 %"},
+        {"a failing support screw governs", 0, 150.0, "Highest utilisation\t150.0 %",
+         "Governing check\tFasteners: bearing resistance too high for the shear resistance of the fastener, Support B",
+         TextColour::Red, "[b,red]Highest utilisation of the fasteners = 150.0 %"},
+        {"a side lap governs within the limits", 50.0, 75.0, "Highest utilisation\t90.0 %",
+         "Governing check\tFasteners: pull-out, Side lap of part 2", TextColour::Navy,
+         "[b,navy]Highest utilisation of the fasteners = 90.0 %"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto p = MakeReportProject();
+        PiirtoOsatVektori& parts = p->SheetParts;
+        if (c.partsAtMost > 0.0) {
+            for (int i = 0; i < parts.Count(); ++i)
+                parts.SetReal(i, PiirtoOsatVektori::kOverallUse,
+                              std::min(parts.Real(i, PiirtoOsatVektori::kOverallUse), c.partsAtMost));
+        }
+        p->ConnectionResults.SetReal(1, LiitosTulosVektori::kUtilisation, c.supportScrew);
+        RichTextTarget doc;
+        WriteMainData(p.get(), &doc, PrintOptions(1));
+        const std::vector<std::string> lines = doc.Lines();
+        ASSERT_GE(lines.size(), 2U);
+        EXPECT_EQ(lines[lines.size() - 2], c.highest);
+        EXPECT_EQ(lines.back(), c.governing);
+        for (std::size_t k : {doc.Paragraphs().size() - 2, doc.Paragraphs().size() - 1})
+            EXPECT_EQ(doc.Paragraphs()[k].Runs[0].Colour, c.colour);
+
+        RichTextTarget fasteners;
+        WriteFasteners(p.get(), &fasteners, PrintOptions(1));
+        EXPECT_NE(Describe(fasteners).find(std::string("\n") + c.fastenerHead + "\n"), std::string::npos)
+            << Describe(fasteners);
+    }
 }
 
 TEST(ReportSections, MainDataWeightIsTheLengthWeightedMean) {

@@ -651,7 +651,7 @@ private slots:
         QCOMPARE(Model().CoveredWidth, 24000.0);
         QCOMPARE(f->messages.size(), messages + 1);
         QCOMPARE(f->messages.back().icon, QMessageBox::Question);
-        QVERIFY(f->messages.back().text.contains("0-1000000 mm"));
+        QVERIFY2(f->messages.back().text.endsWith(" = -5 (allowed 0-1000000 mm)"), qPrintable(f->messages.back().text));
         QCOMPARE(width->text(), QStringLiteral("24000"));
 
         QString target;

@@ -124,30 +124,33 @@ private slots:
         QCOMPARE(f->document().UndoStack().count(), 1);
     }
 
-    // Each field's range; a refused field names its label, keeps the window open and stores nothing.
+    // Each field's range; a refused field is named with what was typed and its range, keeps the
+    // window open and stores nothing.
     void Ranges_data() {
         QTest::addColumn<int>("field");
         QTest::addColumn<QString>("typed");
-        QTest::addColumn<bool>("accepted");
-        QTest::newRow("width 200000") << 1 << "200000" << true;
-        QTest::newRow("width 200001") << 1 << "200001" << false;
-        QTest::newRow("width 0") << 1 << "0" << true;
-        QTest::newRow("W1 100") << 3 << "100" << true;
-        QTest::newRow("W1 100.5") << 3 << "100.5" << false;
-        QTest::newRow("W2 negative") << 4 << "-0.5" << false;
-        QTest::newRow("factor 10.01") << 5 << "10.01" << false;
-        QTest::newRow("deflection 10000") << 6 << "10000" << true;
-        QTest::newRow("deflection not a number") << 6 << "20 mm" << false;
+        QTest::addColumn<QString>("message");  // "" when accepted
+        QTest::newRow("width 200000") << 1 << "200000" << "";
+        QTest::newRow("width 200001") << 1 << "200001" << "Building width B [mm] = 200001 (allowed 0-200000)";
+        QTest::newRow("width 0") << 1 << "0" << "";
+        QTest::newRow("W1 100") << 3 << "100" << "";
+        QTest::newRow("W1 100.5") << 3 << "100.5" << "Horizontal load W1 [kN/m] = 100.5 (allowed 0.00 - 100.00)";
+        QTest::newRow("W2 negative") << 4 << "-0.5" << "Horizontal load W2 [kN/m] = -0.5 (allowed 0.00 - 100.00)";
+        QTest::newRow("factor 10.01") << 5 << "10.01"
+                                      << "Partial factor of the horizontal load = 10.01 (allowed 0.00 - 10.00)";
+        QTest::newRow("deflection 10000") << 6 << "10000" << "";
+        QTest::newRow("deflection not a number")
+            << 6 << "20 mm" << "Allowed lateral deflection [mm] = 20 mm: not a number (allowed 0.0 - 10000.0)";
     }
     void Ranges() {
         QFETCH(int, field);
         QFETCH(QString, typed);
-        QFETCH(bool, accepted);
+        QFETCH(QString, message);
         Open();
         const QString before = test::ProjectFileText(f->document());
         test::TypeInto(Edit(field), typed);
         Click("OkBTN");
-        if (accepted) {
+        if (message.isEmpty()) {
             QVERIFY(f->messages.empty());
             QVERIFY(!w->isVisible());
             return;
@@ -155,7 +158,7 @@ private slots:
         QVERIFY(w->isVisible());
         QCOMPARE(int(f->messages.size()), 1);
         QCOMPARE(f->messages[0].caption, f->document().Text(111, 1));
-        QCOMPARE(f->messages[0].text, WithoutAccelerator(Label(field + 1)->text()));
+        QCOMPARE(f->messages[0].text, message);
         QCOMPARE(test::ProjectFileText(f->document()), before);
     }
 

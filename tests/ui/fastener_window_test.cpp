@@ -164,7 +164,7 @@ private slots:
     }
 
     // The supporting member's thickness takes a decimal comma and 1 to 100 mm; a refusal names
-    // the thickness, keeps the window open and stores nothing.
+    // the thickness, what was typed and the range, keeps the window open and stores nothing.
     void SupportThickness_data() {
         QTest::addColumn<QString>("typed");
         QTest::addColumn<int>("result");
@@ -190,7 +190,9 @@ private slots:
             QCOMPARE(t.f.messages.size(), size_t(1));
             QCOMPARE(t.f.messages[0].icon, QMessageBox::Question);
             QCOMPARE(t.f.messages[0].caption, t.f.document().Text(111, 1));
-            QCOMPARE(t.f.messages[0].text, QString("Thickness of the supporting member [mm]:"));
+            const QString why = result == -1 ? QStringLiteral(": not a number") : QString();
+            QCOMPARE(t.f.messages[0].text,
+                     QStringLiteral("Thickness of the supporting member [mm] = %1%2 (allowed 1-100 mm)").arg(typed, why));
             t.Ok();
             QVERIFY(t.window->isVisible());
         }

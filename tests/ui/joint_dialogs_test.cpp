@@ -63,12 +63,18 @@ private slots:
         struct Case {
             int type;
             const char* length;
-            bool accepted;
-            double pieceLength;  // stored on OK
+            const char* message;  // nullptr: accepted
+            double pieceLength;   // stored on OK
         };
         const Case cases[] = {
-            {2, "399", false, 0}, {2, "400", true, 400}, {2, "6000", true, 6000}, {2, "6000,5", false, 0},
-            {2, "", false, 0},    {1, "399", true, 0},   {0, "", true, 0},
+            {2, "399", "Length [mm] = 399 (allowed 400-6000 mm)", 0},
+            {2, "400", nullptr, 400},
+            {2, "6000", nullptr, 6000},
+            {2, "6000,5", "Length [mm] = 6000,5 (allowed 400-6000 mm)", 0},
+            {2, "", "Length [mm] = ?: not a number (allowed 400-6000 mm)", 0},
+            {2, "1m", "Length [mm] = 1m: not a number (allowed 400-6000 mm)", 0},
+            {1, "399", nullptr, 0},
+            {0, "", nullptr, 0},
         };
         for (const Case& c : cases) {
             f.messages.clear();
@@ -81,8 +87,8 @@ private slots:
             QCOMPARE(length->isVisible(), c.type == 2);
             if (c.type == 2) test::TypeInto(length, c.length);
             test::PressOk(dialog);
-            QCOMPARE(dialog.result() == QDialog::Accepted, c.accepted);
-            if (c.accepted) {
+            QCOMPARE(dialog.result() == QDialog::Accepted, c.message == nullptr);
+            if (c.message == nullptr) {
                 QCOMPARE(edit.PieceType, c.type);
                 QCOMPARE(edit.PieceLength, c.pieceLength);
                 QVERIFY(f.messages.empty());
@@ -90,7 +96,7 @@ private slots:
                 QVERIFY(dialog.isVisible());
                 QCOMPARE(edit.PieceType, 0);  // nothing reached the caller
                 QCOMPARE(int(f.messages.size()), 1);
-                QCOMPARE(f.messages[0].text, QString("Length [mm] = ? (400-6000 mm)"));
+                QCOMPARE(f.messages[0].text, QString(c.message));
                 QCOMPARE(f.messages[0].icon, QMessageBox::Question);
             }
             // The joint is no business of this dialog.
@@ -129,19 +135,20 @@ private slots:
         const int span = TJatkosFRM::kSpanJoints;
         const Case cases[] = {
             {"support 4 at its bounds", support, 4, {"0.9", "0,02"}, nullptr, 0.9, 0.02, 0},
-            {"support 4 below", support, 4, {"0.9", "0.01"}, "P2 = ? (0.02 - 0.90)", 0, 0, 0},
-            {"support 2 above", support, 2, {"0.91"}, "P1 = ? (0.02 - 0.90)", 0, 0, 0},
+            {"support 4 below", support, 4, {"0.9", "0.01"}, "P2 = 0.01 (allowed 0.02 - 0.90)", 0, 0, 0},
+            {"support 2 above", support, 2, {"0.91"}, "P1 = 0.91 (allowed 0.02 - 0.90)", 0, 0, 0},
             {"support 1 overlap", support, 1, {"400"}, nullptr, 400, 0, 0},
-            {"support 1 too long", support, 1, {"401"}, "P1 [mm] = ? (50 - 400)", 0, 0, 0},
-            {"support 5 first field first", support, 5, {"100", "1"}, "P1 [mm] = ? (150 - 10000)", 0, 0, 0},
+            {"support 1 too long", support, 1, {"401"}, "P1 [mm] = 401 (allowed 50 - 400)", 0, 0, 0},
+            {"support 5 first field first", support, 5, {"100", "1"}, "P1 [mm] = 100 (allowed 150 - 10000)", 0, 0, 0},
             {"support 6 plate", support, 6, {"295"}, nullptr, 295, 10, 0},
-            {"support 6 plate too short", support, 6, {"294"}, "P1 [mm] = ? (295 - 10000)", 0, 0, 0},
+            {"support 6 plate too short", support, 6, {"294"}, "P1 [mm] = 294 (allowed 295 - 10000)", 0, 0, 0},
             {"support 8 overlap", support, 8, {"10000"}, nullptr, 10000, 0, 0},
             {"span 1 half the joint", span, 1, {"200", "400"}, nullptr, 200, 400, 0},
-            {"span 1 within half the joint", span, 1, {"199", "400"}, "P1 [mm] = ? (200 - 2400)", 0, 0, 0},
-            {"span 2 joint too long", span, 2, {"600", "401"}, "P2 [mm] = ? (50 - 400)", 0, 0, 0},
+            {"span 1 within half the joint", span, 1, {"199", "400"}, "P1 [mm] = 199 (allowed 200 - 2400)", 0, 0, 0},
+            {"span 2 joint too long", span, 2, {"600", "401"}, "P2 [mm] = 401 (allowed 50 - 400)", 0, 0, 0},
             {"span 3 two joints", span, 3, {"75", "2400", "150"}, nullptr, 75, 2400, 150},
-            {"span 3 second distance", span, 3, {"600", "74", "150"}, "P2 [mm] = ? (75 - 2400)", 0, 0, 0},
+            {"span 3 second distance", span, 3, {"600", "74", "150"}, "P2 [mm] = 74 (allowed 75 - 2400)", 0, 0, 0},
+            {"span 2 letters", span, 2, {"6oo", "50"}, "P1 [mm] = 6oo: not a number (allowed 25 - 2400)", 0, 0, 0},
             {"no joint", support, 0, {}, nullptr, 0, 0, 0},
         };
         for (const Case& c : cases) {

@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The live verdict in the main window's status bar: the same highest utilisation and governing
 // check as the Design button, computed on a copy without touching the project or its results,
-// one run for a burst of changes, "no design" for input that cannot be calculated, the Windows
-// menu switch, and how soon it follows a change on the 20-span sheeting.
+// one verdict for a burst of changes, "no design" for input that cannot be calculated, the Windows
+// menu switch, and how soon it follows a change on the 20-span sheeting, also after a burst of
+// changes with the thickness search.
 
 #include <QAction>
 #include <QElapsedTimer>
@@ -25,6 +26,9 @@
 #include "ui_fixture.h"
 
 namespace kirvos {
+
+// A quiet spell, ms: long enough for the verdict of the example project to follow a change.
+constexpr int kQuiet = 200;
 
 class LiveVerdictTest : public QObject {
     Q_OBJECT
@@ -158,17 +162,15 @@ private slots:
         QCOMPARE(Verdict().Label().text(), Document().Text(212, 1));
     }
 
-    // A burst of changes costs one run, for the input the burst ends with.
+    // A burst of changes (made before the program's event loop runs again) gives one verdict, for
+    // the input the burst ends with: the run the first change started is stopped and never shown.
     void BurstOfChangesGivesOneVerdict() {
         Open(test::ExamplePath());
         QVERIFY(WaitForVerdict());
         QSignalSpy shown(&Verdict(), &LiveVerdict::verdictShown);
-        for (double snow : {2.0, 2.2, 2.4, 2.6, 2.8, 3.0}) {
-            SnowLoad(snow);
-            QTest::qWait(20);
-        }
+        for (double snow : {2.0, 2.2, 2.4, 2.6, 2.8, 3.0}) SnowLoad(snow);
         QVERIFY(WaitForVerdict());
-        QTest::qWait(3 * LiveVerdict::kPause);
+        QTest::qWait(3 * kQuiet);
         QCOMPARE(shown.count(), 1);
         QCOMPARE(Verdict().Shown().Revision, Document().InputRevision());
     }
@@ -186,7 +188,7 @@ private slots:
         QVERIFY(Verdict().Label().isHidden());
         QSignalSpy shown(&Verdict(), &LiveVerdict::verdictShown);
         SnowLoad(3.5);
-        QTest::qWait(4 * LiveVerdict::kPause);
+        QTest::qWait(4 * kQuiet);
         QCOMPARE(shown.count(), 0);
         QVERIFY(!Verdict().Current());
         QCOMPARE(QSettings().value(QStringLiteral("LiveVerdict")).toBool(), false);
@@ -221,7 +223,7 @@ private slots:
         QElapsedTimer clock;
         for (double snow : {2.6, 2.7, 2.8}) {
             // After a quiet spell, as when the designer has typed a value and pressed Enter.
-            QTest::qWait(2 * LiveVerdict::kPause);
+            QTest::qWait(2 * kQuiet);
             clock.start();
             SnowLoad(snow);
             QVERIFY(WaitForVerdict(60000));
@@ -231,6 +233,45 @@ private slots:
         qInfo("live verdict on 20 spans (%s): %lld ms from the change to the label (fastest of 3)",
               QTest::currentDataTag(), static_cast<long long>(fastest));
         if (limit > 0) QVERIFY2(fastest < limit, qPrintable(QStringLiteral("%1 ms").arg(fastest)));
+    }
+
+    // Twenty changes in quick succession on the 20-span sheeting with every thickness left to the
+    // search (the largest project the speed measurements use): the verdict that follows the last one
+    // is the Design button's result for the input as it then stands. The time from the last change to
+    // the verdict is reported.
+    void AfterRapidChangesEqualsTheDesignButton() {
+        const QString path = test::WriteManySpansProject(folder.path(), 0);
+        QVERIFY(!path.isEmpty());
+        Open(path);
+        QVERIFY(WaitForVerdict(60000));
+        QElapsedTimer clock;
+        for (int i = 0; i < 20; ++i) {
+            SnowLoad(2.0 + 0.05 * i);
+            clock.start();
+            QTest::qWait(10);  // as fast as a designer types
+        }
+        QVERIFY(WaitForVerdict(60000));
+        const qint64 elapsed = clock.elapsed();
+        QCOMPARE(Verdict().Shown().Revision, Document().InputRevision());
+        const LiveVerdict::Verdict verdict = Verdict().Shown();
+        QVERIFY(verdict.Designed);
+        qInfo("live verdict on 20 spans with the thickness search: %lld ms from the last of 20 changes to the label",
+              static_cast<long long>(elapsed));
+
+        auto* window = f->Dialog<TMitoitusFRM>(MainCommand::Design);
+        window->show();
+        QTest::mouseClick(window->findChild<QPushButton*>(QStringLiteral("MitoitaBTN")), Qt::LeftButton);
+        QCOMPARE(Document().Model().ResultsValid, 1);
+        const QString sheetUse = window->findChild<QLabel*>(QStringLiteral("SheetUseLabel"))->text();
+        const QString fastenerUse = window->findChild<QLabel*>(QStringLiteral("FastenerUseLabel"))->text();
+        window->hide();
+        const double sheets = sheetUse.section(QLatin1Char(' '), 0, 0).toDouble();
+        const double fasteners = fastenerUse.section(QLatin1Char(' '), 0, 0).toDouble();
+        QCOMPARE(FormatNumber(verdict.Utilisation, 1) + QStringLiteral(" %"), fasteners > sheets ? fastenerUse : sheetUse);
+        if (fasteners <= sheets) {
+            const PiirtoOsatVektori& parts = Document().Model().SheetParts;
+            QCOMPARE(verdict.Check, QString::fromUtf8(parts.Text(parts.GoverningPart(), PiirtoOsatVektori::kCheckName)));
+        }
     }
 };
 

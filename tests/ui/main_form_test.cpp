@@ -623,18 +623,7 @@ private slots:
         QVERIFY(!recent.contains(folder.filePath("p2.ws1")));
     }
 
-    void ToolsStartTheNamedProgramOrSaySoWhenMissing() {
-        test::MainFormFixture f({});
-        Action(*f.form, "ToolsCalculatorItem")->trigger();
-        Action(*f.form, "ToolsNotepadItem")->trigger();
-        QCOMPARE(f.startedPrograms, (QStringList{f.document().Text(307, 1), f.document().Text(307, 2)}));
-        QVERIFY(f.messages.empty());
-
-        f.form->Prompts().startProgram = [](const QString&) { return false; };
-        Action(*f.form, "ToolsCalculatorItem")->trigger();
-        QCOMPARE(f.messages.size(), size_t(1));
-        QCOMPARE(f.messages[0].text, QString(f.document().Text(310, 1)).replace("%s", f.document().Text(307, 1)));
-    }
+    // The Tools menu: desktop_tools_test.cpp.
 
     void HelpAndLogoOpenTheirDocuments() {
         test::MainFormFixture f({});

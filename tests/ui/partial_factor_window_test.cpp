@@ -101,41 +101,41 @@ private slots:
     }
 
     // The ranges of the shared table: 0 is refused among the materials and admitted among the
-    // loads and combination factors. A refused value names its row, shows its tab and focuses its
-    // cell, and leaves the block as it was.
+    // loads and combination factors. A refused value is named by its row and column with what was
+    // typed and the range; its tab is shown, its cell focused, and the block left as it was.
     void Ranges_data() {
         QTest::addColumn<int>("grid");
         QTest::addColumn<int>("row");
         QTest::addColumn<int>("column");
         QTest::addColumn<QString>("typed");
-        QTest::addColumn<bool>("accepted");
+        QTest::addColumn<QString>("message");  // "" when accepted
         QTest::addColumn<int>("factor");  // the factor the cell holds
         const PartialFactors b;
         auto at = [&b](const double& member) { return PartialFactorIndex(b, &member); };
-        QTest::newRow("material 0") << 0 << 1 << 2 << "0" << false << at(b.FactorGrid[1][2]);
-        QTest::newRow("material 0.1") << 0 << 1 << 2 << "0.1" << true << at(b.FactorGrid[1][2]);
-        QTest::newRow("fastener 0.05") << 0 << 3 << 2 << "0,05" << false << at(b.SingleFactor1);
-        QTest::newRow("load 0") << 1 << 3 << 0 << "0" << true << at(b.ImposedFactors[0]);
-        QTest::newRow("load 10") << 1 << 9 << 1 << "10" << true << at(b.WindFactors[5]);
-        QTest::newRow("load 10.01") << 1 << 8 << 1 << "10.01" << false << at(b.ImposedFactors[5]);
-        QTest::newRow("load not a number") << 1 << 2 << 1 << "1.5x" << false << at(b.SnowFactors[1]);
-        QTest::newRow("combination 0") << 2 << 5 << 2 << "0.00" << true << at(b.ImposedPsi[2][2]);
-        QTest::newRow("combination -0.1") << 2 << 1 << 0 << "-0.1" << false << at(b.WindPsi[0]);
-        QTest::newRow("combination empty") << 2 << 10 << 1 << "" << false << at(b.ImposedPsi[7][1]);
+        QTest::newRow("material 0") << 0 << 1 << 2 << "0" << QString::fromUtf8("Cold-formed steel supports, γM2 = 0 (allowed 0.10 - 10.00)") << at(b.FactorGrid[1][2]);
+        QTest::newRow("material 0.1") << 0 << 1 << 2 << "0.1" << "" << at(b.FactorGrid[1][2]);
+        QTest::newRow("fastener 0.05") << 0 << 3 << 2 << "0,05" << QString::fromUtf8("Fasteners, γM2 = 0,05 (allowed 0.10 - 10.00)") << at(b.SingleFactor1);
+        QTest::newRow("load 0") << 1 << 3 << 0 << "0" << "" << at(b.ImposedFactors[0]);
+        QTest::newRow("load 10") << 1 << 9 << 1 << "10" << "" << at(b.WindFactors[5]);
+        QTest::newRow("load 10.01") << 1 << 8 << 1 << "10.01" << "Imposed load, Unfavourable = 10.01 (allowed 0.00 - 10.00)" << at(b.ImposedFactors[5]);
+        QTest::newRow("load not a number") << 1 << 2 << 1 << "1.5x" << "Snow load, Unfavourable = 1.5x: not a number (allowed 0.00 - 10.00)" << at(b.SnowFactors[1]);
+        QTest::newRow("combination 0") << 2 << 5 << 2 << "0.00" << "" << at(b.ImposedPsi[2][2]);
+        QTest::newRow("combination -0.1") << 2 << 1 << 0 << "-0.1" << QString::fromUtf8("Wind load, ψ0 = -0.1 (allowed 0.00 - 10.00)") << at(b.WindPsi[0]);
+        QTest::newRow("combination empty") << 2 << 10 << 1 << "" << QString::fromUtf8("Imposed load, category H, ψ1 = ?: not a number (allowed 0.00 - 10.00)") << at(b.ImposedPsi[7][1]);
     }
     void Ranges() {
         QFETCH(int, grid);
         QFETCH(int, row);
         QFETCH(int, column);
         QFETCH(QString, typed);
-        QFETCH(bool, accepted);
+        QFETCH(QString, message);
         QFETCH(int, factor);
         PartialFactors factors = f->document().Model().Standards;
         const PartialFactors before = factors;
         Opened o = Open(1, 1, factors);
         o.grids[grid]->item(row, column)->setText(typed);
         Click(o, "OkBTN");
-        if (accepted) {
+        if (message.isEmpty()) {
             QVERIFY(f->messages.empty());
             QVERIFY(!o.window->isVisible());
             QCOMPARE(factors.Factor(factor), typed.toDouble());
@@ -145,7 +145,7 @@ private slots:
         QVERIFY(Same(factors, before));
         QCOMPARE(int(f->messages.size()), 1);
         QCOMPARE(f->messages[0].caption, f->document().Text(111, 1));
-        QCOMPARE(f->messages[0].text, o.grids[grid]->verticalHeaderItem(row)->text());
+        QCOMPARE(f->messages[0].text, message);
         QCOMPARE(o.pages->currentIndex(), grid);
         QCOMPARE(o.grids[grid]->currentRow(), row);
         QCOMPARE(o.grids[grid]->currentColumn(), column);

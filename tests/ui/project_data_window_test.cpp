@@ -51,7 +51,6 @@ private:
         return child;
     }
     QComboBox* Box(const char* name) const { return Get<QComboBox>(name); }
-    QString LabelText(const char* name) const { return WithoutAccelerator(Get<QLabel>(name)->text()); }
 
     // The project with some settings changed first (one command, as any window would), then the
     // window shown on it.
@@ -108,29 +107,29 @@ private slots:
         QCOMPARE(Get<QLabel>("LimitLBL")->text(), f->document().Text(403, 10) + QStringLiteral(" = L/"));
     }
 
-    // The slope text is cut at its last "(" and read in 0 ... 90 degrees. A refused slope names the
-    // slope label under the text entered, keeps the window open and changes nothing.
+    // The slope text is cut at its last "(" and read in 0 ... 90 degrees. A refused slope is named
+    // with what was typed and the range, keeps the window open and changes nothing.
     void Slope_data() {
         QTest::addColumn<QString>("typed");
-        QTest::addColumn<bool>("accepted");
+        QTest::addColumn<QString>("message");  // "" when accepted
         QTest::addColumn<double>("slope");
-        QTest::newRow("14.0 (1:4)") << "14.0 (1:4)" << true << 14.0;
-        QTest::newRow("45 (1:1)") << "45 (1:1)" << true << 45.0;
-        QTest::newRow("decimal comma") << "8,5" << true << 8.5;
-        QTest::newRow("90") << "90" << true << 90.0;
-        QTest::newRow("95") << "95" << false << 0.0;
-        QTest::newRow("negative") << "-1" << false << 0.0;
-        QTest::newRow("ratio only") << "(1:4)" << false << 0.0;
+        QTest::newRow("14.0 (1:4)") << "14.0 (1:4)" << "" << 14.0;
+        QTest::newRow("45 (1:1)") << "45 (1:1)" << "" << 45.0;
+        QTest::newRow("decimal comma") << "8,5" << "" << 8.5;
+        QTest::newRow("90") << "90" << "" << 90.0;
+        QTest::newRow("95") << "95" << "Roof slope [degrees] = 95 (allowed 0-90)" << 0.0;
+        QTest::newRow("negative") << "-1" << "Roof slope [degrees] = -1 (allowed 0-90)" << 0.0;
+        QTest::newRow("ratio only") << "(1:4)" << "Roof slope [degrees] = (1:4): not a number (allowed 0-90)" << 0.0;
     }
     void Slope() {
         QFETCH(QString, typed);
-        QFETCH(bool, accepted);
+        QFETCH(QString, message);
         QFETCH(double, slope);
         Open();
         const QString before = test::ProjectFileText(f->document());
         Type("SlopeCB", typed);
         Ok();
-        if (accepted) {
+        if (message.isEmpty()) {
             QVERIFY(f->messages.empty());
             QVERIFY(!w->isVisible());
             QCOMPARE(Model().RoofSlope, slope);
@@ -139,38 +138,45 @@ private slots:
         QVERIFY(w->isVisible());
         QCOMPARE(int(f->messages.size()), 1);
         QCOMPARE(f->messages[0].icon, QMessageBox::Question);
-        QCOMPARE(f->messages[0].caption, typed);
-        QCOMPARE(f->messages[0].text, LabelText("SlopeLBL"));
+        QCOMPARE(f->messages[0].caption, f->document().Text(111, 1));
+        QCOMPARE(f->messages[0].text, message);
         QCOMPARE(test::ProjectFileText(f->document()), before);
     }
 
-    // The number boxes in their order and ranges; the own limit is tested only with an own limit.
+    // The number boxes in their order and ranges, each refusal naming its field, what was typed
+    // and the range (a limit as the divisor of L); the own limit is read only with an own limit.
     void Limits_data() {
         QTest::addColumn<int>("mode");
         QTest::addColumn<QString>("ownLimit");
         QTest::addColumn<QString>("threshold");
         QTest::addColumn<QString>("cantileverLimit");
-        QTest::addColumn<QString>("refusedLabel");  // "" when accepted
-        QTest::newRow("own limit 40") << 1 << "40" << "2" << "100" << "LimitLBL";
+        QTest::addColumn<QString>("message");  // "" when accepted
+        QTest::newRow("own limit 40") << 1 << "40" << "2" << "100" << "Deflection limit = L/40 (allowed L/50 - L/1000)";
         QTest::newRow("own limit 40, by the standard") << 0 << "40" << "2" << "100" << "";
         QTest::newRow("own limit 1000") << 1 << "1000" << "0" << "50" << "";
-        QTest::newRow("threshold 1000.5") << 1 << "250" << "1000.5" << "100" << "CantileverThresholdLBL";
-        QTest::newRow("cantilever limit 49") << 0 << "250" << "1" << "49" << "CantileverLimitLBL";
-        QTest::newRow("own limit before threshold") << 1 << "x" << "-1" << "100" << "LimitLBL";
+        QTest::newRow("threshold 1000.5")
+            << 1 << "250" << "1000.5" << "100"
+            << "Cantilever deflection ignored below [mm] = 1000.5 (allowed 0-1000 mm)";
+        QTest::newRow("cantilever limit 49")
+            << 0 << "250" << "1" << "49" << "Cantilever deflection limit = L/49 (allowed L/50 - L/1000)";
+        QTest::newRow("cantilever limit empty")
+            << 0 << "250" << "1" << "" << "Cantilever deflection limit = ?: not a number (allowed L/50 - L/1000)";
+        QTest::newRow("own limit before threshold")
+            << 1 << "x" << "-1" << "100" << "Deflection limit = L/x: not a number (allowed L/50 - L/1000)";
     }
     void Limits() {
         QFETCH(int, mode);
         QFETCH(QString, ownLimit);
         QFETCH(QString, threshold);
         QFETCH(QString, cantileverLimit);
-        QFETCH(QString, refusedLabel);
+        QFETCH(QString, message);
         Open();
         Box("DeflectionLimitCB")->setCurrentIndex(mode);
         Type("OwnLimitCB", ownLimit);
         Type("CantileverThresholdCB", threshold);
         Type("CantileverLimitCB", cantileverLimit);
         Ok();
-        if (refusedLabel.isEmpty()) {
+        if (message.isEmpty()) {
             QVERIFY(f->messages.empty());
             QCOMPARE(Model().DeflectionLimitMode, mode);
             QCOMPARE(Model().OwnDeflectionLimit, mode == 1 ? ownLimit.toDouble() : 300.0);
@@ -180,7 +186,7 @@ private slots:
         }
         QCOMPARE(int(f->messages.size()), 1);
         QCOMPARE(f->messages[0].caption, f->document().Text(111, 1));
-        QCOMPARE(f->messages[0].text, LabelText(qPrintable(refusedLabel)));
+        QCOMPARE(f->messages[0].text, message);
         QVERIFY(w->isVisible());
         QCOMPARE(Model().DeflectionLimitMode, 0);
     }

@@ -121,30 +121,32 @@ private slots:
         QCOMPARE(value, 1.8);
     }
 
-    // 0 ... 50 kN/m2: a refused value leaves the window open, the caller's value untouched and the
-    // snow label as the message.
+    // 0 ... 50 kN/m2: a refused value leaves the window open and the caller's value untouched,
+    // with a message naming the snow load, what was typed and the range.
     void Range_data() {
         QTest::addColumn<QString>("typed");
-        QTest::addColumn<bool>("accepted");
+        QTest::addColumn<QString>("message");  // "" when accepted
         QTest::addColumn<double>("value");
-        QTest::newRow("50") << "50" << true << 50.0;
-        QTest::newRow("0") << "0" << true << 0.0;
-        QTest::newRow("decimal comma") << "2,5 " << true << 2.5;
-        QTest::newRow("50.01") << "50.01" << false << 0.0;
-        QTest::newRow("negative") << "-0.1" << false << 0.0;
-        QTest::newRow("not a number") << "2.5 kN" << false << 0.0;
-        QTest::newRow("empty") << "" << false << 0.0;
+        QTest::newRow("50") << "50" << "" << 50.0;
+        QTest::newRow("0") << "0" << "" << 0.0;
+        QTest::newRow("decimal comma") << "2,5 " << "" << 2.5;
+        QTest::newRow("50.01") << "50.01" << QString::fromUtf8("Snow load [kN/m²] = 50.01 (allowed 0-50)") << 0.0;
+        QTest::newRow("negative") << "-0.1" << QString::fromUtf8("Snow load [kN/m²] = -0.1 (allowed 0-50)") << 0.0;
+        QTest::newRow("not a number") << "2.5 kN"
+                                      << QString::fromUtf8("Snow load [kN/m²] = 2.5 kN: not a number (allowed 0-50)")
+                                      << 0.0;
+        QTest::newRow("empty") << "" << QString::fromUtf8("Snow load [kN/m²] = ?: not a number (allowed 0-50)") << 0.0;
     }
     void Range() {
         QFETCH(QString, typed);
-        QFETCH(bool, accepted);
+        QFETCH(QString, message);
         QFETCH(double, value);
         SelectAnnex(1);
         double result = 9.0;
         Opened o = Open(&result);
         test::TypeInto(o.edit, typed);
         ClickOk(o);
-        if (accepted) {
+        if (message.isEmpty()) {
             QVERIFY(f->messages.empty());
             QVERIFY(!o.window->isVisible());
             QCOMPARE(result, value);
@@ -155,7 +157,7 @@ private slots:
         QCOMPARE(int(f->messages.size()), 1);
         QCOMPARE(f->messages[0].icon, QMessageBox::Question);
         QCOMPARE(f->messages[0].caption, f->document().Text(111, 1));
-        QCOMPARE(f->messages[0].text, WithoutAccelerator(f->document().Text(641, 3)));
+        QCOMPARE(f->messages[0].text, message);
         QCOMPARE(o.window->focusWidget(), static_cast<QWidget*>(o.edit));
     }
 

@@ -179,6 +179,41 @@ private slots:
         QVERIFY(form->close());
     }
 
+    // A dialog opens where it was last closed, in this session and at the next start.
+    void DialogsOpenWhereTheyWereLastClosed() {
+        const std::string program = data_.filePath(QStringLiteral("kirvos")).toStdString();
+        const std::vector<WindowEntry> windows{AboutWindowEntry()};
+        const QPoint place(130, 95);
+        // Opens the about window; where it opened; moved to moveTo (unless null) and closed.
+        auto open = [](test::MainFormFixture& f, QPoint moveTo) {
+            QPoint opened;
+            f.form->Prompts().modal = [&](QWidget& window) {
+                window.show();
+                opened = window.pos();
+                if (!moveTo.isNull()) window.move(moveTo);
+                window.hide();
+            };
+            f.form->findChild<QAction*>(QStringLiteral("HelpAboutItem"))->trigger();
+            return opened;
+        };
+        {
+            test::MainFormFixture f(windows, nullptr, program);
+            QVERIFY(f.started);
+            f.form->SetShowWelcome(true);  // the user's settings take part, as in the program
+            QVERIFY(open(f, place) != place);
+            QCOMPARE(open(f, {}), place);
+            QCOMPARE(open(f, {}), place);
+            QVERIFY(f.form->close());
+        }
+        QVERIFY(QSettings(config_.filePath(QStringLiteral("kirvos.conf")), QSettings::IniFormat)
+                    .contains(QStringLiteral("Dialogs/TAboutFRM")));
+        test::MainFormFixture next(windows, nullptr, program);
+        QVERIFY(next.started);
+        next.form->SetShowWelcome(true);
+        QCOMPARE(open(next, {}), place);
+        QVERIFY(next.form->close());
+    }
+
 private:
     QTemporaryDir home_;
     QDir config_;
