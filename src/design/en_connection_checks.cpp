@@ -67,7 +67,8 @@ void PrepareEnConnection(ConnectionPlace& place, double gammaM2, double t, doubl
     in.dw = f.dw;
     in.pitch = f.pitch;
     in.Fvk = f.Fvk * 1000.0;
-    in.Ftk = (f.Ftk > 0.0 ? f.Ftk : 0.0) * 1000.0;
+    // A catalogue line without a tension value means 1.2 times the shear value (the data file's rule).
+    in.Ftk = (f.Ftk > 0.0 ? f.Ftk : 1.2 * f.Fvk) * 1000.0;
     in.t = t;
     in.fu = SheetUltimateStrength(fy);
     in.t1 = t1;
