@@ -13,7 +13,10 @@ fasteners.dat record (2 texts, 10 integers, 10 reals):
   2 thread-forming screw, 4 blind rivet, 5 nail); material key a; material key b;
   0; picture number; description text (group 428); link text (group 430, 0 none); 0; 0;
   diameter shown; length; diameter used by the check; clamping range from, to;
-  drilling capacity (self-drilling screws only); Fv,k kN; Ft,k kN; 0; 0.
+  drilling capacity (self-drilling screws only); Fv,k kN; Ft,k kN;
+  washer (or head) diameter dw under the sheet, mm; thread pitch of a screw, mm (0 for rivets and pins).
+The last two are what the EN 1993-1-3 8.3 rules need (pull-through dw t fu, pull-out by the support's
+thickness against the pitch); older files have 0 there and are still read.
 Material keys of screws: a = 1 hardened carbon steel, 2 stainless steel;
 b = 1 without, 2 with a sealing washer. Rivets: a = 1 aluminium body with steel
 mandrel, 2 steel with steel mandrel, 3 stainless with stainless mandrel,
@@ -53,15 +56,24 @@ RIVETS = [  # key a, name, fu key
     (1, "BR 4.8 Al/St", "al"), (2, "BR 4.8 St/St", "steel"),
     (3, "BR 4.8 A2/A2", "stainless_rivet"), (4, "BR 4.8 Al/A2", "al")]
 RIVET_D, RIVET_BORE = 4.8, 2.9
+RIVET_HEAD = 9.5  # dome head diameter, mm
+
+# Washer diameter under the sheet, mm: the head's washer face without a sealing washer, the steel
+# washer of the sealing washer with it (nominal values, see data/SOURCES.md).
+HEAD = {4.8: 9.5, 5.5: 11.0, 6.3: 12.5}
+SEALING_WASHER = {4.8: 14.0, 5.5: 16.0, 6.3: 16.0}
+# Thread pitch of tapping-screw threads ST4.8, ST5.5, ST6.3, mm.
+PITCH = {4.8: 1.6, 5.5: 1.8, 6.3: 1.8}
+NAIL_WASHER = 15.0  # reference 4.1
 
 DESCRIPTIONS = {1: "Self-drilling screw", 2: "Thread-forming screw", 4: "Blind rivet", 5: "Powder-actuated nail"}
 PICTURE = {1: 1, 2: 2, 4: 4, 5: 3}
 TEXT428 = {1: 1, 2: 2, 4: 4, 5: 3}
 
 
-def line(name, desc, cat, cls, ka, kb, d_show, length, d, rng, drill, fv, ft):
+def line(name, desc, cat, cls, ka, kb, d_show, length, d, rng, drill, fv, ft, dw, pitch):
     ints = [cat, cls, ka, kb, 0, PICTURE[cls], TEXT428[cls], 0, 0, 0]
-    reals = [d_show, length, d, rng[0], rng[1], drill, fv, ft, 0.0, 0.0]
+    reals = [d_show, length, d, rng[0], rng[1], drill, fv, ft, dw, pitch]
     return ";".join([name, desc] + ["%d" % i for i in ints] + ["%.3f" % r for r in reals])
 
 
@@ -75,24 +87,25 @@ def screw_lines(rows, cat):
             washer = " with sealing washer" if kb == 2 else ""
             material = "stainless steel" if ka == 2 else "hardened steel"
             desc = "%s %.1f mm, %s%s" % (DESCRIPTIONS[cls], d, material, washer)
+            dw = SEALING_WASHER[d] if kb == 2 else HEAD[d]
             out.append(line(stem + suffix, desc, cat, cls, ka, kb, d, length, d, rng, drill,
-                            round(fv, 2), round(ft, 2)))
+                            round(fv, 2), round(ft, 2), dw, PITCH[d]))
     return out
 
 
 def fasteners():
     out = ["// Fastener catalogue: written by tools/fastener_table.py; see data/SOURCES.md.",
            "// name;description;category;class;material a;material b;0;picture;text 428;text 430;0;0;"
-           "diameter;length;d;clamp from;clamp to;drilling capacity;Fv,k kN;Ft,k kN;0;0"]
+           "diameter;length;d;clamp from;clamp to;drilling capacity;Fv,k kN;Ft,k kN;dw mm;pitch mm"]
     out += screw_lines(SCREW_SUPPORT, 1)
     out.append(line("PN 4.5", "Powder-actuated nail 4.5 mm, for steel supports of 6 mm and more", 1, 5, 1, 1,
-                    4.5, 15.0, 4.5, (0.5, 2.5), 0.0, 8.60, 8.80))
+                    4.5, 15.0, 4.5, (0.5, 2.5), 0.0, 8.60, 8.80, NAIL_WASHER, 0.0))
     out += screw_lines(SCREW_SHEET, 4)
     area = math.pi * (RIVET_D ** 2 - RIVET_BORE ** 2) / 4.0
     for ka, name, fu_key in RIVETS:
         fu = FU[fu_key]
         out.append(line(name, "Blind rivet 4.8 mm", 4, 4, ka, 1, RIVET_D, 10.0, RIVET_D, (1.0, 4.0), 0.0,
-                        round(0.6 * fu * area / 1e3, 2), round(0.9 * fu * area / 1e3, 2)))
+                        round(0.6 * fu * area / 1e3, 2), round(0.9 * fu * area / 1e3, 2), RIVET_HEAD, 0.0))
     return "\n".join(out) + "\n"
 
 

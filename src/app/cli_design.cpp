@@ -235,6 +235,8 @@ std::string ResultJson(const KAIKKI_data& model, const DesignOutcome& outcome) {
                 [&model](JsonWriter& out, int i) {
                     out.Key("typeName").String(ConnectionTypeName(model.ConnectionResults.Int(i, C::kType)));
                     out.Key("checkName").String(ConnectionCheckName(model.ConnectionResults.Int(i, C::kCheck)));
+                    if (model.ConnectionResults.Int(i, C::kCheck) == C::kOutsideValidity)
+                        out.Key("reason").String(ConnectionReasonName(model.ConnectionResults.Int(i, C::kReason)));
                     out.Key("place").String(PlaceName(ConnectionCheckPlace(model, i)));
                 });
     json.EndObject();
@@ -358,6 +360,16 @@ int RunDesignCommand(int argc, char** argv) {
         if (governing.utilisation > 100.0) {
             std::fprintf(stderr, "kirvos-cli design: %s: a check is above 100 %%: %.1f %% in %s\n",
                          options.file.c_str(), governing.utilisation, governing.words.c_str());
+            if (exitCode == kCliSuccess) exitCode = kCliCheckAbove;
+        }
+        // A fastener outside the validity range of its rule is not verified, whatever its figure.
+        using C = LiitosTulosVektori;
+        const LiitosTulosVektori& r = model.ConnectionResults;
+        for (int i = 0; i < r.Count(); ++i) {
+            if (r.Int(i, C::kCheck) != C::kOutsideValidity) continue;
+            std::fprintf(stderr, "kirvos-cli design: %s: %s fasteners, %s: not verified, %s\n", options.file.c_str(),
+                         ConnectionTypeName(r.Int(i, C::kType)).c_str(), PlaceName(ConnectionCheckPlace(model, i)).c_str(),
+                         ConnectionReasonName(r.Int(i, C::kReason)).c_str());
             if (exitCode == kCliSuccess) exitCode = kCliCheckAbove;
         }
     }

@@ -1,23 +1,25 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Fastener checks at supports, joints and side laps. The fastener rules are the program's own and
-// the same under both standards; a comment names the rule each constant belongs to.
+// Fastener checks at supports, joints and side laps. Under the national code the fastener rules are
+// the program's own, and a comment names the rule each constant belongs to; under the EN standard
+// the place is prepared here and checked by EN 1993-1-3 8.3 (en_connection_checks).
 #include "design/connection_checks.h"
 
 #include <algorithm>
 #include <cmath>
 
+#include "design/connection_outcome.h"
+#include "design/en_connection_checks.h"
 #include "design/sheet_properties.h"
 #include "project/project_model.h"
 
 namespace kirvos {
 
-namespace {
+using namespace connection;
 
-using Connection = LiitosTulosVektori;
+namespace {
 
 constexpr double kPi = 3.14159265358979323846;
 constexpr double kDefaultStrength = 235.0;  // N/mm2, sheet or support steel without data
-constexpr int kMaxPerRib = 6;               // most fasteners a rib takes
 constexpr double kMaxPerSeam = 20.0;        // most fasteners along the side lap of one part
 // Ductility rule: the sheet must yield in bearing before the fastener shears off, Fv >= 1.2 Fb
 // (EN 1993-1-3 Table 8.2); 1.25 for powder-actuated nails into the supports.
@@ -46,6 +48,16 @@ double ScrewBearing(const FastenerData& f, double t, double fs, double t2) {
     if (0.4 * t2 >= t) return b2;
     if (t >= t2) return b1;
     return b1 + (2.0 / 3.0) * (t2 / t - 1.0) * (b2 - b1);
+}
+
+// Ultimate strength of the selected support steel (real 1 of its grade record); a grade file without
+// it, or no grade, gives the lower bound: the yield strength, or 235 N/mm2.
+double SupportUltimateStrength(const LujuusluokkaVektori& grades) {
+    const int g = grades.SelectedGrade;
+    if (g < 0 || g >= grades.Count()) return kDefaultStrength;
+    const double fu = grades.Real(g, 1);
+    const double fy = grades.Real(g, 0);
+    return fu > 0.0 ? fu : (fy > 0.0 ? fy : kDefaultStrength);
 }
 
 }  // namespace
@@ -79,56 +91,6 @@ FastenerResistances ComputeFastenerResistances(const FastenerData& f, int type, 
 }
 
 namespace {
-
-// n is the count the check's forces need; it stands even when the ductility rule's utilisation
-// stays the higher one, so a place flagged for ductility still shows how many fasteners it needs.
-struct Outcome {
-    double n = 1.0;
-    double use = 0.0;
-    int check = -1;
-
-    void Offer(double u, int c) {
-        if (u > use) {
-            use = u;
-            check = c;
-        }
-    }
-};
-
-// Fasteners per rib for effect E on resistance R with n0 fasteners per metre (E / R per metre,
-// rounded up, at most 6). R must be above 0.
-double PerRib(double E, double R, double n0) {
-    const double a = E / R;
-    if (a / n0 <= 1.0) return 1.0;
-    return std::min(std::ceil(a / n0), static_cast<double>(kMaxPerRib));
-}
-
-void FillResult(double* reals, int* integers, int type, const Outcome& o, const FastenerResistances& r) {
-    integers[Connection::kType] = type;
-    integers[Connection::kCheck] = o.check;
-    reals[Connection::kCount] = o.n;
-    reals[Connection::kUtilisation] = o.use;
-    const bool seam = type == Connection::kSeamPlace;
-    reals[Connection::kFv] = seam ? 0.0 : r.Fv;
-    reals[Connection::kFb] = seam ? 0.0 : r.Fb;
-    reals[Connection::kFo] = seam ? 0.0 : r.Fo;
-    reals[Connection::kFp] = seam ? 0.0 : r.Fp;
-}
-
-// The checks of one place all go to the same result record, which keeps the outcome with the most
-// fasteners and then the highest utilisation (the order of LiitosTulosVektori::StoreMax). Offering
-// them in turn here and storing the first that no later one beats leaves the same record as storing
-// each in turn.
-struct Governing {
-    Outcome best;
-    bool any = false;
-
-    void Offer(const Outcome& o) {
-        if (o.check < 0) return;
-        if (!any || o.n > best.n || (o.n == best.n && o.use > best.use)) best = o;
-        any = true;
-    }
-};
 
 // Ductility: the sheet must yield in bearing before the fastener shears off. Percent, or 0 when
 // the rule does not apply.
@@ -241,6 +203,9 @@ ConnectionPlace PrepareConnection(const KAIKKI_data& model, double F2, int type,
     f.d = fasteners.Real(chosen, 2);
     f.Fvk = fasteners.Real(chosen, 6);
     f.Ftk = fasteners.Real(chosen, 7);
+    // Washer diameter and thread pitch: 0 in fastener files that do not give them.
+    f.dw = std::max(fasteners.Real(chosen, 8), 0.0);
+    f.pitch = std::max(fasteners.Real(chosen, 9), 0.0);
 
     const NormiVektori& st = model.Standards;
     const double gamma1 = std::max(st.FactorGrid[0][0], st.FactorGrid[0][1]);
@@ -270,8 +235,6 @@ ConnectionPlace PrepareConnection(const KAIKKI_data& model, double F2, int type,
         t2 = F2 - t;
         if (t2 <= 0.0) t2 = t;
     }
-    place.resistances = ComputeFastenerResistances(f, type, st.SingleFactor1, t, fs, t2, f2);
-
     if (type == Connection::kSupportPlace) {
         if (data) place.n0 = model.Fasteners.FasteningPattern() == 1 ? ribs / 2.0 : ribs;
     } else if (type == Connection::kJointPlace) {
@@ -280,6 +243,16 @@ ConnectionPlace PrepareConnection(const KAIKKI_data& model, double F2, int type,
         place.forMaximum = model.DiaphragmParameters.RoundedValue(3) == 1;
         if (data) place.n0 = 2.0 * ribs;
     }
+
+    if (model.StandardIndex == 1) {
+        // EN 1993-1-3 works with the ultimate strengths fu of both plates and gammaM2.
+        const double fy = data ? ProfileValue(data, 13, ThicknessLine(model.SheetParts, partIndex)) : kDefaultStrength;
+        double fu1 = SheetUltimateStrength(fy);
+        if (type == Connection::kSupportPlace) fu1 = SupportUltimateStrength(model.SteelGrades);
+        PrepareEnConnection(place, st.SingleFactor1, t, fy, t2, fu1);
+        return place;
+    }
+    place.resistances = ComputeFastenerResistances(f, type, st.SingleFactor1, t, fs, t2, f2);
     return place;
 }
 
@@ -287,7 +260,10 @@ bool ConnectionOutcome(const KAIKKI_data& model, const ConnectionPlace& place, d
                        int* integers) {
     if (!place.valid) return false;
     const int type = place.type;
-    if (type == Connection::kSeamPlace) return SeamChecks(model, place.resistances, std::fabs(F0), reals, integers);
+    if (type == Connection::kSeamPlace) {
+        if (place.enRules) return EnSeamChecks(model, place, std::fabs(F0), reals, integers);
+        return SeamChecks(model, place.resistances, std::fabs(F0), reals, integers);
+    }
     double S = 0.0, T = 0.0;
     if (type == Connection::kSupportPlace) {
         S = std::fabs(F0);
@@ -298,6 +274,7 @@ bool ConnectionOutcome(const KAIKKI_data& model, const ConnectionPlace& place, d
         T = std::fabs(c * F1);
         S = std::fabs(s * F1) + (place.forMaximum ? std::fabs(F0) : std::fabs(c * F0));
     }
+    if (place.enRules) return EnRibPlaceChecks(place, S, T, reals, integers);
     return RibPlaceChecks(place.fastener, place.resistances, type, S, T, place.n0, reals, integers);
 }
 

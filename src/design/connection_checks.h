@@ -4,6 +4,7 @@
 // joint within a span and along its side lap (the place types of LiitosTulosVektori). Forces are N
 // per metre of sheet width; resistances N per fastener; utilisations %.
 
+#include "design/en_fastener_rules.h"
 #include "project/connection_result_vector.h"
 
 namespace kirvos {
@@ -19,6 +20,7 @@ struct FastenerResistances {
     double Fo = 0.0;  // pull-out from the second plate (support and joint places)
     double Ft = 0.0;  // tension of the fastener
     double Fp = 0.0;  // pull-through of the sheet (support and joint places)
+    double Fn = 0.0;  // net section of the sheet (EN rules only; 0 = not checked)
 };
 
 struct FastenerData {
@@ -27,6 +29,8 @@ struct FastenerData {
     double d = 0.0;         // diameter, mm
     double Fvk = 0.0;       // characteristic shear resistance, kN
     double Ftk = 0.0;       // characteristic tension resistance, kN (<= 0: 1.2 Fvk)
+    double dw = 0.0;        // washer (head) diameter under the sheet, mm (0: not given; EN rules)
+    double pitch = 0.0;     // thread pitch of a screw, mm (0: not given; EN rules)
 };
 
 // Resistances at a place of the type; gammaF is the material factor of fasteners; t, t2 mm;
@@ -54,6 +58,11 @@ struct ConnectionPlace {
     double cosPhi = 0.0;       // web angle at a joint: the transverse force splits along and across
     double sinPhi = 1.0;
     bool forMaximum = false;   // joint fastenings take the whole in-plane force
+    // Under the EN standard the resistances are EN 1993-1-3 8.3's (Tables 8.1 to 8.3); en holds
+    // the plates and fastener they were computed for, enResult the resistances and validity.
+    bool enRules = false;
+    EnFastenerInput en;
+    EnFastenerResult enResult;
 };
 
 // The place of CheckConnection's arguments F2, type and partIndex.

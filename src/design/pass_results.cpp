@@ -99,7 +99,7 @@ void PassResults::Connection(const ConnectionPlace& place, double F0, double F1,
         return;
     }
     reals[Connection::kUtilisation] = CheckResultVektori::WithoutRoundOff(reals[Connection::kUtilisation]);
-    if (slot->found < 0 || Connection::Outranks(reals, slot->reals)) {
+    if (slot->found < 0 || Connection::Outranks(reals, integers, slot->reals, slot->integers)) {
         slot->found = combination_;
         std::copy(reals, reals + Connection::kRealFields, slot->reals);
         std::copy(integers, integers + Connection::kIntegerFields, slot->integers);

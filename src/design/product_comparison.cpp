@@ -73,7 +73,12 @@ void FillResults(const KAIKKI_data& m, ProductComparisonRow& row) {
     for (int r = 0; r < m.DesignResults.Count(); ++r) {
         if (m.DesignResults.Real(r, MitoitusTulosVektori::kUtilisation) > 100.0) sheetsPass = false;
     }
-    row.Passes = sheetsPass && row.SheetUtilisation <= 100.0 && row.FastenerUtilisation <= 100.0;
+    // A fastener outside the validity range of its rule is not verified, whatever its figure.
+    bool fastenersVerified = true;
+    for (int r = 0; r < connections.Count(); ++r) {
+        if (connections.Int(r, Connection::kCheck) == Connection::kOutsideValidity) fastenersVerified = false;
+    }
+    row.Passes = sheetsPass && fastenersVerified && row.SheetUtilisation <= 100.0 && row.FastenerUtilisation <= 100.0;
 
     const SheetingWeight weight = MeanSheetWeight(m);
     if (weight.Known) {

@@ -36,7 +36,7 @@ struct ProductComparisonRow {
     int Profile = -1;              // record of the profile catalogue
     std::string Product;           // display name in the user-interface language
     DesignStatus Status = kDesignNotSolved;  // of its design; complete when the checks ran
-    bool Passes = false;           // complete and no sheet or fastener utilisation above 100 %
+    bool Passes = false;           // complete, no utilisation above 100 %, no fastener outside its rule's range
     std::vector<ComparedThickness> Thicknesses;  // every sheet part in table order (complete only)
     double MeanWeight = 0.0;       // kg/m2 over the sheeting's length, doubled ribs counted
     // kg: mean weight times the sheeting's length times the width covered (the project's covered

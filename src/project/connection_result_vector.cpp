@@ -18,8 +18,10 @@ int LiitosTulosVektori::StoreMax(const double* reals, const int* integers) {
     auto matches = [&](int i) { return placeType && std::fabs(Real(i, kX) - stored[kX]) < kSamePlace; };
     auto better = [&](int i) {
         double existing[kRealFields];
+        int existingIntegers[kIntegerFields];
         for (int f = 0; f < kRealFields; ++f) existing[f] = Real(i, f);
-        return Outranks(stored, existing);
+        for (int f = 0; f < kIntegerFields; ++f) existingIntegers[f] = Int(i, f);
+        return Outranks(stored, integers, existing, existingIntegers);
     };
     return StoreWorst(stored, integers, matches, better);
 }

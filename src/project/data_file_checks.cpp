@@ -24,15 +24,17 @@ enum : int {
 }  // namespace text
 
 // Fastener reals the connection check uses: 2 the diameter d, mm; 6 the shear resistance, kN; 7
-// the tension resistance, kN (0: 1.2 times the shear resistance).
+// the tension resistance, kN (0: 1.2 times the shear resistance); 8 the washer diameter and 9 the
+// thread pitch, mm, which the EN rules use (0: not given, as in older files).
 struct RecordRule {
     int field;
     double min;
     double max;
 };
-constexpr RecordRule kFastenerRules[] = {{2, 1.0, 30.0}, {6, 0.1, 200.0}, {7, 0.0, 200.0}};
-// Steel grade real 0: the strength of the supports' steel, N/mm2.
-constexpr RecordRule kGradeRule = {0, 100.0, 1500.0};
+constexpr RecordRule kFastenerRules[] = {{2, 1.0, 30.0}, {6, 0.1, 200.0}, {7, 0.0, 200.0}, {8, 0.0, 60.0}, {9, 0.0, 5.0}};
+// Steel grade real 0: the yield strength of the supports' steel, N/mm2; real 1 its ultimate strength,
+// which the EN rules use (0: not given, as in older files; then the yield strength stands in).
+constexpr RecordRule kGradeRules[] = {{0, 100.0, 1500.0}, {1, 0.0, 2000.0}};
 
 std::string Name(const char* text) { return text ? text : ""; }
 
@@ -99,12 +101,15 @@ std::string FastenerDataMessage(const KAIKKI_data& model, int i) {
 std::string SteelGradeDataMessage(const KAIKKI_data& model, int g) {
     const LujuusluokkaVektori& grades = model.SteelGrades;
     if (g < 0 || g >= grades.Count()) return {};
-    const double value = grades.Real(g, kGradeRule.field);
-    if (value >= kGradeRule.min && value <= kGradeRule.max) return {};
-    return FieldMessage(model, text::kSteelGradeValue,
-                        "Data file %s, steel grade %s: real field %d (the strength) is %g, outside the allowed %g - "
-                        "%g; the grade cannot be used.",
-                        "steelgrades.dat", Name(grades.Text(g, 0)), kGradeRule, value);
+    for (const RecordRule& rule : kGradeRules) {
+        const double value = grades.Real(g, rule.field);
+        if (value >= rule.min && value <= rule.max) continue;
+        return FieldMessage(model, text::kSteelGradeValue,
+                            "Data file %s, steel grade %s: real field %d (the strength) is %g, outside the allowed %g - "
+                            "%g; the grade cannot be used.",
+                            "steelgrades.dat", Name(grades.Text(g, 0)), rule, value);
+    }
+    return {};
 }
 
 std::vector<std::string> DataFileMessages(const KAIKKI_data& model) {

@@ -99,6 +99,10 @@ constexpr TextKeyRange kKeys[] = {
     {B, 186, 1, 3, false, "", "fastener results: side lap line"},
     {B, 186, 4, 11, false, "", "fastener results: governing failure modes in side laps"},
     {B, 187, 1, 1, false, "", "fastener results: note after the support fastener block"},
+    {B, 188, 1, 2, false, "", "fastener results: EN net section check and the outside-validity verdict"},
+    {B, 188, 3, 9, false, "", "fastener results: reasons a fastener lies outside the validity range of its EN table"},
+    {B, 188, 10, 13, false, "", "fastener results: the EN rule and its tables (rivets, screws, pins)"},
+    {B, 188, 14, 14, false, "", "fastener results: note on the pull-through value shown"},
 
     // Report diaphragm section
     {R, 191, 1, 11, false, "", "report product comparison: heading, notes, column headers, empty catalogue"},

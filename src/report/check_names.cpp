@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "report/check_names.h"
 
+#include "design/en_fastener_rules.h"
 #include "project/project_model.h"
 #include "report/report_format.h"
 #include "report/report_options.h"
@@ -22,8 +23,9 @@ constexpr int kLeftCantileverWord = 14;
 constexpr int kRightCantileverWord = 15;
 
 // Fastener check codes 0 to 8 have their texts in order within each place type's block, leaving
-// out the unused code 4.
-constexpr int kUnusedCheck = 4;
+// out code 4, the net section of the EN rules, whose text is in kEnFastenerTexts with that of code 9.
+constexpr int kNetSectionCheck = 4;
+constexpr int kEnFastenerTexts = 188;
 
 }  // namespace
 
@@ -124,8 +126,28 @@ std::string ConnectionCheckName(int check) {
     case Connection::kFastenerTension: return "fastener tension";
     case Connection::kPullThrough: return "pull-through";
     case Connection::kShearAndTension: return "shear and tension";
+    case Connection::kNetSection: return "net section";
+    case Connection::kOutsideValidity: return "outside the validity range";
     default: return {};
     }
+}
+
+std::string ConnectionReasonName(int reason) {
+    switch (reason) {
+    case kEnDiameter: return "fastener diameter outside the table's range";
+    case kEnThickerSheetAtHead: return "the sheet next to the head is thicker than the plate under it";
+    case kEnPinSupportThin: return "support thinner than the pin needs";
+    case kEnTensionSheet: return "sheet outside 0.50 - 1.50 mm for tension";
+    case kEnTensionSecondPlate: return "plate under the sheet thinner than 0.90 mm for tension";
+    case kEnTensionPinSupport: return "support thinner than 6.0 mm for a pin in tension";
+    case kEnNoWasherDiameter: return "no washer diameter in the fastener data";
+    default: return {};
+    }
+}
+
+std::string ConnectionReasonText(const KAIKKI_data& model, int source, int reason) {
+    if (reason < kEnDiameter || reason > kEnNoWasherDiameter) return {};
+    return SectionText(model.Texts, source, kEnFastenerTexts, 2 + reason);
 }
 
 std::string PlaceText(const KAIKKI_data& model, int source, const CheckPlace& place) {
@@ -158,7 +180,9 @@ std::string DesignCheckText(const KAIKKI_data& model, int source, int kind) {
 }
 
 std::string ConnectionCheckText(const KAIKKI_data& model, int source, int type, int check) {
-    if (check < Connection::kNothingExceeded || check > Connection::kShearAndTension || check == kUnusedCheck) return {};
+    if (check == Connection::kNetSection) return SectionText(model.Texts, source, kEnFastenerTexts, 1);
+    if (check == Connection::kOutsideValidity) return SectionText(model.Texts, source, kEnFastenerTexts, 2);
+    if (check < Connection::kNothingExceeded || check > Connection::kShearAndTension) return {};
     // Per place type: the text group of its checks and the text of code 0.
     struct Block {
         int group;
@@ -171,7 +195,7 @@ std::string ConnectionCheckText(const KAIKKI_data& model, int source, int type, 
     case Connection::kSeamPlace: block = {186, 4}; break;
     default: return {};
     }
-    const int offset = check < kUnusedCheck ? check : check - 1;
+    const int offset = check < kNetSectionCheck ? check : check - 1;
     return SectionText(model.Texts, source, block.group, block.first + offset);
 }
 

@@ -46,13 +46,18 @@ std::string PlaceName(const CheckPlace& place);
 std::string DesignCheckName(int kind);
 std::string ConnectionTypeName(int type);
 std::string ConnectionCheckName(int check);
+// English words for why a fastener lies outside the validity range of its EN table (the record's
+// LiitosTulosVektori::kReason); "" for 0 and unknown codes.
+std::string ConnectionReasonName(int reason);
 
 // The same in the numbered texts of the language (source 1 user interface, otherwise report), as the
 // report's design and fastener sections name them (the moment-shear interaction by the project's
 // standard).
 std::string PlaceText(const KAIKKI_data& model, int source, const CheckPlace& place);
 std::string DesignCheckText(const KAIKKI_data& model, int source, int kind);
-// The fastener check's text within the block of the place type; "" for check 4 and unknown codes.
+// The fastener check's text within the block of the place type; "" for unknown codes.
 std::string ConnectionCheckText(const KAIKKI_data& model, int source, int type, int check);
+// The reason's text (ConnectionReasonName in the language); "" for 0 and unknown codes.
+std::string ConnectionReasonText(const KAIKKI_data& model, int source, int reason);
 
 }  // namespace kirvos

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "design/en_connection_checks.h"
 #include "design/lap_fasteners.h"
 #include "project/project_model.h"
 #include "report/check_names.h"
@@ -44,7 +45,7 @@ private:
     // Whether the selected catalogue fastener serves the block: use class 1 to the supporting
     // structure, 2 or 4 in joints, 3 or 4 in side laps.
     bool Suitable(const Block& b, int fastener) const;
-    // Failure-mode text appended as "\t%s"; mode 4 has no text and prints nothing.
+    // Failure-mode text appended as "\t%s"; an unknown mode has no text and prints nothing.
     std::string ModeText(const Block& b, int mode) const;
     // Text of the fastener's kind (catalogue integer 1: 1, 2 or 3, 4, 5 are the 1st to 4th text).
     std::string TypeText(const Block& b, int fastener) const;
@@ -58,6 +59,11 @@ private:
     // One fastening place of a support or joint: place, number of fasteners and utilisation, with
     // the unit and label texts unitText, unitText + 1 (unitText + 2, + 3 for failure mode 3).
     void PlaceLine(const Block& b, std::string place, int record, int unitText);
+    // Under the EN standard: the rule and table the resistances come from, with gammaM2.
+    void RuleLine(int fastener);
+    // Under the EN standard, below a place's line: its design resistances per fastener (kN) and,
+    // outside the rule's validity range, why.
+    void ResistanceLines(int record);
     void WriteSupportBlock();
     void WriteJointBlock();
     void WriteLapBlock();
@@ -120,6 +126,33 @@ void FastenerWriter::PlaceLine(const Block& b, std::string place, int record, in
                                                           w_.T(b.modeGroup, unit + 1), utilisation}) +
                    ModeText(b, mode),
                utilisation);
+    ResistanceLines(record);
+}
+
+void FastenerWriter::RuleLine(int fastener) {
+    if (p_.StandardIndex != 1) return;
+    int table = 12;  // screws
+    switch (EnKindOfClass(p_.Fasteners.Int(fastener, 1))) {
+    case EnFastenerKind::kBlindRivet: table = 11; break;
+    case EnFastenerKind::kScrew: table = 12; break;
+    case EnFastenerKind::kPin: table = 13; break;
+    }
+    w_.Line(FormatText("%s\t%s (gammaM2 = %.2f)", {w_.T(188, 10), w_.T(188, table), p_.Standards.SingleFactor1}));
+}
+
+void FastenerWriter::ResistanceLines(int record) {
+    if (p_.StandardIndex != 1) return;
+    const LiitosTulosVektori& r = p_.ConnectionResults;
+    // Side-lap records carry no resistances.
+    if (r.Int(record, Connection::kType) != Connection::kSeamPlace) {
+        const double kN = 1e-3;
+        w_.Line(FormatText("\tFv,Rd = %.2f kN, Fb,Rd = %.2f kN, Fo,Rd = %.2f kN, Fp,Rd = %.2f kN (%s)",
+                           {r.Real(record, Connection::kFv) * kN, r.Real(record, Connection::kFb) * kN,
+                            r.Real(record, Connection::kFo) * kN, r.Real(record, Connection::kFp) * kN,
+                            w_.T(188, 14)}));
+    }
+    if (r.Int(record, Connection::kCheck) == Connection::kOutsideValidity)
+        w_.Line("\t" + ConnectionReasonText(p_, o_.TextSource, r.Int(record, Connection::kReason)));
 }
 
 void FastenerWriter::FastenerLines(const Block& b, int fastener, int typeLabel, int nameLabel, int textLabel) {
@@ -128,6 +161,7 @@ void FastenerWriter::FastenerLines(const Block& b, int fastener, int typeLabel, 
     w_.Line(FormatText("%s\t", {w_.T(b.typeGroup, typeLabel)}) + TypeText(b, fastener));
     w_.Line(FormatText("%s\t%s", {w_.T(b.typeGroup, nameLabel), name ? name : ""}));
     w_.Line(FormatText("%s\t%s", {w_.T(b.typeGroup, textLabel), text ? text : ""}));
+    RuleLine(fastener);
 }
 
 void FastenerWriter::WriteSupportBlock() {
@@ -185,6 +219,7 @@ void FastenerWriter::WriteLapBlock() {
                        FormatText("\t%s = %s\t%s = %.1f %%", {w_.T(186, 2), spacing, w_.T(186, 3), bestUtilisation}) +
                        ModeText(b, r.Int(best, Connection::kCheck)),
                    bestUtilisation);
+        ResistanceLines(best);
     }
     w_.Line(w_.T(182, 1));
     w_.Blank();

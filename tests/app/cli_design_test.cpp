@@ -82,6 +82,20 @@ double HighestUtilisation(const JsonValue& design) {
     return highest;
 }
 
+// Fastener places outside the validity range of their rule (check 9): not verified.
+int UnverifiedFastenerPlaces(const JsonValue& design) {
+    int count = 0;
+    for (std::size_t k = 0; k < design.keys.size(); ++k) {
+        if (design.keys[k] != "connectionResults") continue;
+        for (const JsonValue& record : design.items[k].items) {
+            for (std::size_t f = 0; f < record.keys.size(); ++f) {
+                if (record.keys[f] == "check" && record.items[f].number == 9) ++count;
+            }
+        }
+    }
+    return count;
+}
+
 class CliDesign : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -119,12 +133,21 @@ TEST_F(CliDesign, EveryExampleDesignsAsItsStoredResults) {
         JsonValue actual;
         std::string error;
         ASSERT_TRUE(testing::JsonReader(ReadText(out)).Read(actual, error)) << error;
-        // Exit 3 exactly when a sheet or fastener check is above 100 %, with one line naming it.
+        // Exit 3 exactly when a sheet or fastener check is above 100 % or a fastener place is outside
+        // the validity range of its rule, with one line naming the highest check and one per such place.
         const double highest = HighestUtilisation(actual);
-        EXPECT_EQ(run.exitCode, highest > 100.0 ? 3 : 0) << "highest utilisation " << highest << "\n" << run.err;
+        const int unverified = UnverifiedFastenerPlaces(actual);
+        const bool fails = highest > 100.0 || unverified > 0;
+        EXPECT_EQ(run.exitCode, fails ? 3 : 0) << "highest utilisation " << highest << "\n" << run.err;
         if (run.exitCode == 3) {
-            EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << run.err;
-            EXPECT_NE(run.err.find("a check is above 100 %"), std::string::npos) << run.err;
+            EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), (highest > 100.0 ? 1 : 0) + unverified)
+                << run.err;
+            if (highest > 100.0) {
+                EXPECT_NE(run.err.find("a check is above 100 %"), std::string::npos) << run.err;
+            }
+            if (unverified > 0) {
+                EXPECT_NE(run.err.find("not verified"), std::string::npos) << run.err;
+            }
         } else {
             EXPECT_EQ(run.err, "");
         }

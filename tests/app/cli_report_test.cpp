@@ -214,14 +214,14 @@ TEST_F(CliReport, LongLinesKeepTheirWordsWholeInBothLanguages) {
         EXPECT_NE(first.find(language == 1 ? "1.20 mm (1, 2)" : "1,20 mm (1, 2)"), std::string::npos);
         const std::string text = Squeezed(all);
         if (language == 1) {
-            EXPECT_NE(text.find("Ratio of bearing to shear resistance = 105.7 %"), std::string::npos);
+            EXPECT_NE(text.find("Ratio of bearing to shear resistance = 106.5 %"), std::string::npos);
             EXPECT_NE(text.find("Lateral deflection of the diaphragm under W1 = 2.93 mm"), std::string::npos);
             EXPECT_NE(text.find("M = -8.20 kNm/m"), std::string::npos) << "moments per metre of width";
             EXPECT_NE(text.find("not applicable: V/Vr below 0.5"), std::string::npos);
         } else {
             // The Finnish report writes its numbers with a decimal comma.
             EXPECT_NE(text.find("Käyttöaste = 74,3 %"), std::string::npos);
-            EXPECT_NE(text.find("= 105,7 %"), std::string::npos);
+            EXPECT_NE(text.find("= 106,5 %"), std::string::npos);
         }
     }
 }
@@ -308,7 +308,7 @@ TEST_F(CliReport, WordProcessorReadsTheOdtAndTheRtf) {
             EXPECT_NE(text.find(heading), std::string::npos) << extension << ": " << heading;
         // Table cells come out one a line: the label and its value are cells of their own.
         EXPECT_NE(text.find("Design standard\nEN 1993-1-3"), std::string::npos) << extension;
-        EXPECT_NE(text.find("Ratio of bearing to shear resistance = 105.7 %"), std::string::npos) << extension;
+        EXPECT_NE(text.find("Ratio of bearing to shear resistance = 106.5 %"), std::string::npos) << extension;
     }
     // The ODT's headings are the word processor's headings (its entries are stored, not compressed:
     // content.xml reads in the file as it is).

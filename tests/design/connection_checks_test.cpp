@@ -244,5 +244,96 @@ TEST_F(Connections, NoFastenerSelectedNoCheck) {
     EXPECT_EQ(model->ConnectionResults.Count(), 0);
 }
 
+// The EN standard: EN 1993-1-3 8.3 with fu of the sheet (S350GD 420 N/mm2) and of the support
+// (no grade chosen: 235 N/mm2 stands in), every factor 1. The 5.5 mm screw of the fixture with a
+// 16 mm washer and a 1.8 mm pitch in the 0.7 mm sheet over a 3 mm support, 4 fasteners a metre:
+// alpha = 3.2 sqrt(0.7/5.5) = 1.14161 (t1 >= 2.5 t, t < 1 mm), Fb = 1.14161 x 420 x 5.5 x 0.7 =
+// 1845.98 N; pull-out 0.65 x 5.5 x 3 x 235 = 2520.38 N; pull-through for repeated wind
+// 0.5 x 16 x 0.7 x 420 = 2352 N; Fv 6340 N.
+class EnConnections : public Connections {
+protected:
+    void SetUp() override {
+        Connections::SetUp();
+        model->StandardIndex = 1;
+        model->Fasteners.Clear();
+        AddEnFastener(5.5, 6.34, 9.51, 16.0, 1.8);  // screw
+        AddEnFastener(4.5, 8.6, 8.8, 15.0, 0.0, 5);  // pin
+        model->Fasteners.SupportFastener = 0;
+        model->Fasteners.JointFastener = 0;
+        model->Fasteners.SeamFastener = 0;
+    }
+    void AddEnFastener(double d, double Fvk, double Ftk, double dw, double pitch, int fastenerClass = 1) {
+        model->Fasteners.Add({"F", "F"}, {d, 20, d, 0, 0, 0, Fvk, Ftk, dw, pitch},
+                             {1, fastenerClass, 1, 1, 0, 0, 0, 0, 0, 0});
+    }
+};
+
+TEST_F(EnConnections, SupportChecksByTheEnRules) {
+    const double Fb = 3.2 * std::sqrt(0.7 / 5.5) * 420.0 * 5.5 * 0.7;
+    const struct {
+        const char* name;
+        double F0, F1;
+        int check;
+        double n, use;
+    } cases[] = {
+        // Uplift 8000 N/m: 2000 N a screw; pull-through 2000 / 2352 = 85.03 % (pull-out 79.4 %).
+        {"uplift", 0.0, -8000.0, C::kPullThrough, 1.0, 2000.0 / 2352.0 * 100},
+        // 10 000 N/m: one a rib is not enough; two sit off the trough's middle (0.7):
+        // 10 000 / (8 x 0.7 x 2352) = 75.9 %.
+        {"more uplift", 0.0, -10000.0, C::kPullThrough, 2.0, 10000.0 / (8 * 0.7 * 2352.0) * 100},
+        // Shear 6000 N/m: bearing 1500 / 1845.98 = 81.3 %.
+        {"shear", 6000.0, 0.0, C::kSheetBearing, 1.0, 1500.0 / Fb * 100},
+        // Shear and uplift 4000 N/m each, 8.3(8): 1000 / min(2352, 2520.38) + 1000 / 1845.98 = 96.7 %.
+        {"shear and tension", 4000.0, -4000.0, C::kShearAndTension, 1.0, (1000.0 / 2352.0 + 1000.0 / Fb) * 100},
+    };
+    for (const auto& c : cases) {
+        const Place p = Check(*model, C::kSupportPlace, c.F0, c.F1);
+        EXPECT_EQ(p.check, c.check) << c.name;
+        EXPECT_DOUBLE_EQ(p.n, c.n) << c.name;
+        EXPECT_NEAR(p.use, c.use, 1e-6) << c.name;
+    }
+    // The record shows the resistances used.
+    const int i = FindConnection(*model, C::kSupportPlace, 1000.0);
+    ASSERT_GE(i, 0);
+    EXPECT_NEAR(model->ConnectionResults.Real(i, C::kFb), Fb, 1e-6);
+    EXPECT_NEAR(model->ConnectionResults.Real(i, C::kFo), 0.65 * 5.5 * 3.0 * 235.0, 1e-6);
+    EXPECT_NEAR(model->ConnectionResults.Real(i, C::kFp), 2352.0, 1e-6);
+}
+
+// A 4.5 mm pin needs a 6 mm support: in the fixture's 3 mm support it is outside the validity range
+// as soon as it carries a force, and a later combination without forces does not hide that.
+TEST_F(EnConnections, OutsideTheValidityRangeIsReportedAndKept) {
+    model->Fasteners.SupportFastener = 1;
+    model->ConnectionResults.Clear();
+    auto check = [&](double F0, double F1) {
+        double reals[7] = {1000.0, 0, 0, 0, 0, 0, 0};
+        int ints[5] = {0, 0, 7, 0, 0};
+        CheckConnection(*model, F0, F1, 0.0, reals, C::kSupportPlace, 0, 0, ints);
+    };
+    check(0.0, 100.0);  // pressure only: nothing the pin carries, nothing to verify
+    int i = FindConnection(*model, C::kSupportPlace, 1000.0);
+    ASSERT_GE(i, 0);
+    EXPECT_EQ(model->ConnectionResults.Int(i, C::kCheck), C::kNothingExceeded);
+    check(400.0, 0.0);
+    check(0.0, 100.0);
+    i = FindConnection(*model, C::kSupportPlace, 1000.0);
+    EXPECT_EQ(model->ConnectionResults.Int(i, C::kCheck), C::kOutsideValidity);
+    EXPECT_EQ(model->ConnectionResults.Int(i, C::kReason), kEnPinSupportThin);
+    // Its figure is the table's for information: 100 N a pin on Fb = 3.2 x 420 x 4.5 x 0.7.
+    EXPECT_NEAR(model->ConnectionResults.Real(i, C::kUtilisation), 100.0 / (3.2 * 420 * 4.5 * 0.7) * 100, 1e-9);
+    // In a 6 mm support the same pin is inside the range.
+    model->SteelGrades.SupportThickness = 6.0;
+    EXPECT_EQ(Check(*model, C::kSupportPlace, 400.0, 0.0).check, C::kSheetBearing);
+}
+
+// Side laps of two 0.7 mm sheets: alpha = 3.2 sqrt(0.7/5.5), the bearing governs the count.
+TEST_F(EnConnections, SideLapBearing) {
+    const double Fb = 3.2 * std::sqrt(0.7 / 5.5) * 420.0 * 5.5 * 0.7;
+    const Place p = Check(*model, C::kSeamPlace, 5.0 * Fb, 0.0);
+    EXPECT_EQ(p.check, C::kSheetBearing);
+    EXPECT_NEAR(p.n, 5.0, 1e-9);
+    EXPECT_NEAR(p.use, 100.0, 1e-9);
+}
+
 }  // namespace
 }  // namespace kirvos

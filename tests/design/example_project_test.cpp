@@ -65,6 +65,12 @@ TEST(ExampleProject, ThreeSpanRoofMatchesTheHandCalculation) {
         ASSERT_GE(i, 0) << x;
         EXPECT_EQ(model.ConnectionResults.Int(i, 1), 0);
         EXPECT_DOUBLE_EQ(model.ConnectionResults.Real(i, 1), 1.0);
+        // EN 1993-1-3 8.3 resistances of SD 5.5x25 (dw 11, pitch 1.8) in the 0.86 mm S350GD sheet
+        // on the 3 mm S235 support, gammaM2 1.25: Fv 5072 N, Fb 2011.03 N, Fo 3088.80 N, Fp 1589.28 N.
+        EXPECT_NEAR(model.ConnectionResults.Real(i, 3), 5072.0, 0.01);
+        EXPECT_NEAR(model.ConnectionResults.Real(i, 4), 2011.03, 0.01);
+        EXPECT_NEAR(model.ConnectionResults.Real(i, 5), 3088.80, 0.01);
+        EXPECT_NEAR(model.ConnectionResults.Real(i, 6), 1589.28, 0.01);
     }
     const int seam = testing::FindConnection(model, 3, 5400.0);
     ASSERT_GE(seam, 0);

@@ -103,11 +103,14 @@ TEST(ManySpansChecks, TwentySpansGoverningResults) {
         EXPECT_STREQ(parts.Text(g.index, PiirtoOsatVektori::kCheckName), g.check) << g.index;
     }
 
-    // Support fasteners: governing check, fasteners per rib and utilisation at three supports.
+    // Support fasteners: governing check, fasteners per rib and utilisation at three supports. The
+    // EN pull-through for repeated wind with one screw in the trough, 0.5 x 11 x t x 420 / 1.25 =
+    // 1848 t, against the program's own 0.9 x 12 x 0.6 x t x 350 = 2268 t: the earlier figures
+    // 5.5672, 15.6485 and 15.1418 % times 2268 / 1848.
     const struct {
         int record;
         double x, use;
-    } fastenings[] = {{0, 800, 5.567174112596514}, {2, 9100, 15.648462629194917}, {3, 13100, 15.141804994422575}};
+    } fastenings[] = {{0, 800, 6.8324409563683508}, {2, 9100, 19.20493140855552}, {3, 13100, 18.583124311335659}};
     const LiitosTulosVektori& c = model.ConnectionResults;
     for (const auto& f : fastenings) {
         EXPECT_EQ(c.Int(f.record, 0), 1) << f.record;

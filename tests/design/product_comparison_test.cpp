@@ -87,10 +87,14 @@ TEST(ProductComparison, EachRowIsThatProductDesignedAloneAndTheProjectStaysAsItW
             EXPECT_DOUBLE_EQ(row.SheetUtilisation, parts.Real(governing, PiirtoOsatVektori::kOverallUse));
             EXPECT_EQ(row.SheetCheck, parts.Text(governing, PiirtoOsatVektori::kCheckName));
             double fasteners = 0.0;
-            for (int r = 0; r < alone->ConnectionResults.Count(); ++r)
+            bool verified = true;  // no fastener outside the validity range of its rule
+            for (int r = 0; r < alone->ConnectionResults.Count(); ++r) {
                 fasteners = std::max(fasteners, alone->ConnectionResults.Real(r, LiitosTulosVektori::kUtilisation));
+                if (alone->ConnectionResults.Int(r, LiitosTulosVektori::kCheck) == LiitosTulosVektori::kOutsideValidity)
+                    verified = false;
+            }
             EXPECT_DOUBLE_EQ(row.FastenerUtilisation, fasteners);
-            EXPECT_EQ(row.Passes, row.SheetUtilisation <= 100.0 && fasteners <= 100.0);
+            EXPECT_EQ(row.Passes, row.SheetUtilisation <= 100.0 && fasteners <= 100.0 && verified);
         }
     }
 }

@@ -179,8 +179,6 @@ Group PendingCases() {
         c.pending = true;
         g.cases.push_back(c);
     };
-    pending("en-fasteners", "EN 1993-1-3 fastener resistances (bearing, net section, pull-through, pull-out)",
-            "the EN fastener rules are being revised");
     pending("effective-width-example-a",
             "effective width ρ = 0.574, be = 2 × 11.3 mm, 0.51 mm sheet of the "
             "published EN worked example A",

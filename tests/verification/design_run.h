@@ -111,6 +111,15 @@ public:
     }
     // Support reaction at x: the action of the support-reaction check (upward positive).
     double Reaction(double x) const { return CheckValue(3, x, 2); }
+    // Utilisation (%) of the fastener result of a place type at x, NaN without one.
+    double ConnectionValue(int type, double x) const {
+        const LiitosTulosVektori& r = model_->ConnectionResults;
+        for (int i = 0; i < r.Count(); ++i) {
+            if (r.Int(i, LiitosTulosVektori::kType) == type && std::fabs(r.Real(i, LiitosTulosVektori::kX) - x) < 1e-6)
+                return r.Real(i, LiitosTulosVektori::kUtilisation);
+        }
+        return std::nan("");
+    }
 
 private:
     double Value(const VerhoKayratVektori& envelope, double x, int column, int which = 0) const {

@@ -37,6 +37,7 @@ Group AnnexFactors();
 Group NationalCodeSheetChecks();
 Group EnSheetChecks();
 Group EnSupportChecks();
+Group EnFastenerCases();
 Group DiaphragmChecks();
 Group HandCheckedExample();
 Group LoadSpanTableCases();

@@ -117,7 +117,8 @@ std::string WritePage(const std::vector<Group>& groups) {
 std::vector<Group> AllGroups() {
     return {
         BeamClosedForms(),         FrameClosedForms(), SpanPatternEnvelopes(), CombinationCounts(),  AnnexFactors(),
-        NationalCodeSheetChecks(), EnSheetChecks(), EnSupportChecks(),    DiaphragmChecks(),      HandCheckedExample(), LoadSpanTableCases(), EffectiveSectionCases(), PendingCases()};
+        NationalCodeSheetChecks(), EnSheetChecks(), EnSupportChecks(),    EnFastenerCases(), DiaphragmChecks(),
+        HandCheckedExample(),      LoadSpanTableCases(), EffectiveSectionCases(), PendingCases()};
 }
 
 }  // namespace kirvos::verification
