@@ -23,6 +23,7 @@
 #include "design/product_comparison.h"
 #include "json_tree.h"
 #include "project/project_model.h"
+#include "shell_text.h"
 
 namespace kirvos {
 namespace {
@@ -40,18 +41,8 @@ struct CliRun {
     std::string err;  // standard error
 };
 
-std::string Quoted(const std::string& text) {
-    std::string out = "'";
-    for (char c : text) out += c == '\'' ? std::string("'\\''") : std::string(1, c);
-    return out + "'";
-}
-
-std::string ReadText(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
+using clitest::Quoted;
+using clitest::ReadText;
 
 // Runs kirvos-cli (the build's, or the program given) with the arguments (each quoted for the
 // shell), standard output discarded.

@@ -15,6 +15,7 @@
 #include "project/data_path.h"
 #include "project/profile_catalogue.h"
 #include "project/project_model.h"
+#include "shell_text.h"
 
 namespace kirvos {
 namespace {
@@ -27,18 +28,8 @@ struct CliRun {
     std::string err;
 };
 
-std::string Quoted(const std::string& text) {
-    std::string out = "'";
-    for (char c : text) out += c == '\'' ? std::string("'\\''") : std::string(1, c);
-    return out + "'";
-}
-
-std::string ReadText(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
+using clitest::Quoted;
+using clitest::ReadText;
 
 class CliProfilesTest : public ::testing::Test {
 protected:
