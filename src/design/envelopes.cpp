@@ -141,11 +141,11 @@ void SampleTable::Combine(const DOFlukuparivektori& combination, std::vector<dou
 
 void SampleTable::CombineBlock(const DOFlukupariJoukko& set, int first, int count, std::vector<double>& primary,
                                std::vector<double>& secondary) const {
-    const std::size_t samples = x_.size();
-    const std::size_t rows = count > 0 ? static_cast<std::size_t>(count) : 0;
-    primary.resize(rows * samples);
-    secondary.resize(kind_ == VerhoKayratVektori::kService ? 0 : rows * samples);
-    if (rows == 0) return;
+    if (count <= 0) {
+        primary.clear();
+        secondary.clear();
+        return;
+    }
     thread_local FactorBlock block;
     block.Build(set, first, count, loadCaseNumber_);
     CombineBlock(block, count, primary, secondary);
