@@ -33,8 +33,11 @@ GoverningCheck FindGoverningCheck(const KAIKKI_data& model) {
     const LiitosTulosVektori& connections = model.ConnectionResults;
     for (int r = 0; r < connections.Count(); ++r) {
         const double use = connections.Real(r, LiitosTulosVektori::kUtilisation);
-        if (use > found.Utilisation || (found.Source == GoverningCheck::From::Nothing && use >= 0.0)) {
-            found = {GoverningCheck::From::Fastener, -1, r, std::max(0.0, use)};
+        const bool outside = connections.Int(r, LiitosTulosVektori::kCheck) == LiitosTulosVektori::kOutsideValidity;
+        // Among places outside the range the highest figure is named; any of them beats a checked one.
+        const bool higher = use > found.Utilisation || (found.Source == GoverningCheck::From::Nothing && use >= 0.0);
+        if (outside ? !found.NotVerified || higher : !found.NotVerified && higher) {
+            found = {GoverningCheck::From::Fastener, -1, r, std::max(0.0, use), outside};
         }
     }
     return found;

@@ -172,7 +172,7 @@ void WriteMainData(const KAIKKI_data* project, RichTextTarget* target, const Rep
     // The figure the design window and the live verdict show: sheets and fasteners, whichever is
     // higher, with what governs it.
     const GoverningCheck governing = FindGoverningCheck(p);
-    const TextColour colour = governing.Utilisation > 100.0 ? TextColour::Red : TextColour::Navy;
+    const TextColour colour = governing.Fails() ? TextColour::Red : TextColour::Navy;
     auto line = [&](const std::string& text) {
         if (options.ColourMode == 1)
             w.Coloured(text, colour);

@@ -135,6 +135,7 @@ void LiveVerdict::Start() {
             // the verdict.
             const GoverningCheck governing = FindGoverningCheck(*work);
             verdict.Utilisation = governing.Utilisation;
+            verdict.NotVerified = governing.NotVerified;
             if (governing.Source == GoverningCheck::From::SheetPart) {
                 verdict.Check = FromUtf8(work->SheetParts.Text(governing.Part, PiirtoOsatVektori::kCheckName)).trimmed();
             } else if (governing.Source == GoverningCheck::From::Fastener) {
@@ -176,9 +177,11 @@ void LiveVerdict::ShowVerdict() {
         if (!shown_.Check.isEmpty()) text += QStringLiteral(" \u2014 ") + shown_.Check;
         // A figure like this comes from input in the wrong units, not from a weak sheet.
         if (shown_.Utilisation > kPlausibleUtilisation) text += QStringLiteral(" (%1)").arg(document_.Text(651, 6));
-        colour_ = QLatin1String(shown_.Utilisation <= kComfortable ? "#1b7d3a"
-                                : shown_.Utilisation <= kLimit     ? "#a86400"
-                                                                   : "#c62828");
+        // A place the fastener rules could not verify fails whatever the figure its expressions give.
+        colour_ = QLatin1String(shown_.NotVerified                   ? "#c62828"
+                                : shown_.Utilisation <= kComfortable ? "#1b7d3a"
+                                : shown_.Utilisation <= kLimit       ? "#a86400"
+                                                                     : "#c62828");
     } else if (anyShown_) {
         text = document_.Text(212, 1);
     }

@@ -48,6 +48,7 @@ public:
         double Utilisation = 0.0; // highest overall utilisation of the sheet parts and fasteners, %
         QString Product;          // the product designed, with the thickness when all parts share it
         QString Check;            // its governing check, as the sheet or fastener checks name it
+        bool NotVerified = false; // a fastener place outside its rule's range of validity governs
         bool Stopped = false;     // the run was stopped on request: nothing to show
     };
 

@@ -173,7 +173,8 @@ TEST(ReportSections, MainDataHighestUtilisationCountsSheetsAndFasteners) {
         const char* highest;   // the main data's lines
         const char* governing;
         TextColour colour;
-        const char* fastenerHead;  // the fastener section's first bold line
+        const char* fastenerHead;  // the fastener section's first bold line; nullptr: not looked at
+        bool outsideValidity = false;  // the support screw's place is outside its rule's range of validity
     };
     const Case cases[] = {
         {"a sheet part governs", 0, 101.5, "Highest utilisation\t110.0 %",
@@ -185,6 +186,9 @@ TEST(ReportSections, MainDataHighestUtilisationCountsSheetsAndFasteners) {
         {"a side lap governs within the limits", 50.0, 75.0, "Highest utilisation\t90.0 %",
          "Governing check\tFasteners: pull-out, Side lap of part 2", TextColour::Navy,
          "[b,navy]Highest utilisation of the fasteners = 90.0 %"},
+        // Not verified is no pass, however low the figure the rule's expressions give.
+        {"a screw outside its rule's range of validity governs", 50.0, 9.8, "Highest utilisation\t9.8 %",
+         "Governing check\tFasteners: outside the range of validity of the rule, Support B", TextColour::Red, nullptr, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -196,6 +200,8 @@ TEST(ReportSections, MainDataHighestUtilisationCountsSheetsAndFasteners) {
                               std::min(parts.Real(i, PiirtoOsatVektori::kOverallUse), c.partsAtMost));
         }
         p->ConnectionResults.SetReal(1, LiitosTulosVektori::kUtilisation, c.supportScrew);
+        if (c.outsideValidity)
+            p->ConnectionResults.SetInt(1, LiitosTulosVektori::kCheck, LiitosTulosVektori::kOutsideValidity);
         RichTextTarget doc;
         WriteMainData(p.get(), &doc, PrintOptions(1));
         const std::vector<std::string> lines = doc.Lines();
@@ -205,6 +211,7 @@ TEST(ReportSections, MainDataHighestUtilisationCountsSheetsAndFasteners) {
         for (std::size_t k : {doc.Paragraphs().size() - 2, doc.Paragraphs().size() - 1})
             EXPECT_EQ(doc.Paragraphs()[k].Runs[0].Colour, c.colour);
 
+        if (c.fastenerHead == nullptr) continue;
         RichTextTarget fasteners;
         WriteFasteners(p.get(), &fasteners, PrintOptions(1));
         EXPECT_NE(Describe(fasteners).find(std::string("\n") + c.fastenerHead + "\n"), std::string::npos)

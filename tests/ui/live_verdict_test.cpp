@@ -67,7 +67,7 @@ private slots:
         QTest::addColumn<QString>("example");
         QTest::addColumn<QString>("colour");
         QTest::newRow("three spans") << "roof_three_spans.ws1" << "#1b7d3a";  // 74.3 %
-        QTest::newRow("wall") << "wall_wind.ws1" << "#a86400";  // 99.9 %
+        QTest::newRow("floor") << "floor_imposed.ws1" << "#1b7d3a";  // 89.6 %
     }
     void SameAsTheDesignButton() {
         QFETCH(QString, example);
@@ -100,6 +100,19 @@ private slots:
         QVERIFY2(verdict.Product.startsWith(product), qPrintable(verdict.Product));
         QCOMPARE(Verdict().Label().text(), verdict.Product + QStringLiteral(": ") + sheetUse + QStringLiteral(" \u2014 ") + check);
         QVERIFY(Verdict().Label().styleSheet().contains(colour));
+    }
+
+    // The wall's support screws sit in a 0.46 mm core sheet under suction, outside the tension range
+    // of the EN screw table: not verified is the verdict, red, whatever the table's figure (the sheets
+    // reach 99.9 %, the screws' figures far less).
+    void AFastenerOutsideItsRuleIsARedVerdict() {
+        Open(test::ExamplePath("wall_wind.ws1"));
+        QVERIFY(WaitForVerdict());
+        const LiveVerdict::Verdict verdict = Verdict().Shown();
+        QVERIFY(verdict.Designed);
+        QVERIFY(verdict.NotVerified);
+        QVERIFY2(verdict.Utilisation < 99.9, qPrintable(QString::number(verdict.Utilisation)));
+        QVERIFY(Verdict().Label().styleSheet().contains(QStringLiteral("#c62828")));
     }
 
     // Where a fastener governs, the verdict is the fastener's figure, the design window's highest of
