@@ -166,8 +166,15 @@ void TMitoitusFRM::FillUtilisations() {
         return;
     }
     double fasteners = 0.0;
-    for (int r = 0; r < connections.Count(); ++r) fasteners = std::max(fasteners, connections.Real(r, 2));
-    ShowUse(fastenerUse_, fastenerUseIcon_, UseText(fasteners), fasteners > 100.0 ? kExceeded : kWithinLimits);
+    // A place outside its rule's range of validity is not verified: the figure its expressions give is
+    // shown, marked as failing.
+    bool notVerified = false;
+    for (int r = 0; r < connections.Count(); ++r) {
+        fasteners = std::max(fasteners, connections.Real(r, LiitosTulosVektori::kUtilisation));
+        notVerified |= connections.Int(r, LiitosTulosVektori::kCheck) == LiitosTulosVektori::kOutsideValidity;
+    }
+    ShowUse(fastenerUse_, fastenerUseIcon_, UseText(fasteners),
+            fasteners > 100.0 || notVerified ? kExceeded : kWithinLimits);
 }
 
 void TMitoitusFRM::ReturnToGrid() {

@@ -129,6 +129,17 @@ private slots:
     }
     void init() { Open(); }
 
+    // The wall's support screws sit in a 0.46 mm core sheet under suction, outside the tension range of
+    // the EN screw table: the fasteners' figure is marked failing however low it is.
+    void FastenersOutsideTheirRuleAreMarkedFailing() {
+        Open(test::ExamplePath("wall_wind.ws1"));
+        ClickDesign();
+        QCOMPARE(Model().ResultsValid, 1);
+        QLabel* fasteners = Find<QLabel>("FastenerUseLabel");
+        QVERIFY2(fasteners->text() != QLatin1String("? %"), qPrintable(fasteners->text()));
+        QCOMPARE(fasteners->property("status").toInt(), int(TMitoitusFRM::kExceeded));
+    }
+
     // Perforated products are offered only when the catalogue has one for the structure type and
     // the sheeting is no diaphragm; when they are not, the project uses plain webs.
     void PerforationChoice_data() {
