@@ -13,13 +13,7 @@ namespace kirvos::verification {
 namespace {
 
 Case Count(const std::string& id, const std::string& quantity, const std::string& source, int reference, int kirvos) {
-    Case c;
-    c.id = id;
-    c.quantity = quantity;
-    c.source = source;
-    c.reference = reference;
-    c.kirvos = kirvos;
-    c.tolerance = 0.0;
+    Case c = Row(id, quantity, source, reference, kirvos, 0.0);
     c.relative = false;
     return c;
 }
